@@ -1,0 +1,77 @@
+#include "engine/busy.h"
+
+#include "engine/errors.h"
+#include "engine/main_window.h"
+#include "engine/status.h"
+
+namespace keno {
+
+Flag SystemBusy;
+
+void BeginBusy(platform::Form& window) {
+  if (SystemStatusOn != kTrue) return;
+  const int count = window.controlCount();
+  for (int i = 0; i < count; ++i) Trapped([&] { window.controlAt(i).setMousePointer(platform::kPointerHourglass); });
+  Trapped([&] { SetControlsEnabled(window, kFalse); });
+  SystemBusy = kTrue;
+  Trapped([&] { window.control("cmdSimulation").setMousePointer(platform::kPointerDefault); });
+  Trapped([&] { window.control("cmdSimulation").setEnabled(true); });
+  Trapped([&] { window.control("lblStatus").setEnabled(true); });
+}
+
+void EndBusy(platform::Form& window) {
+  if (SystemStatusOn != kTrue) return;
+  const int count = window.controlCount();
+  for (int i = 0; i < count; ++i) Trapped([&] { window.controlAt(i).setMousePointer(platform::kPointerDefault); });
+  Trapped([&] { SetControlsEnabled(window, kTrue); });
+  SystemBusy = kFalse;
+  Trapped([&] { ClearStatus(window); });
+}
+
+void SetControlsEnabled(platform::Form& window, Flag enabled) {
+  bool timerWasOn = false, buttonWasOn = false;
+  Trapped([&] { timerWasOn = KenoControl("tmrSimulation").enabled(); });
+  Trapped([&] { buttonWasOn = KenoControl("cmdSimulation").enabled(); });
+  if (SystemBusy != kTrue)
+    Trapped([&] { UpdateSystemStatus(window, enabled ? "Controls enabled" : "Controls disabled", 0, 0); });
+  const int count = window.controlCount();
+  for (int i = 0; i < count; ++i) Trapped([&] { window.controlAt(i).setEnabled(enabled != 0); });
+  Trapped([&] { KenoControl("tmrSimulation").setEnabled(timerWasOn); });
+  Trapped([&] { KenoControl("cmdSimulation").setEnabled(buttonWasOn); });
+}
+
+void SetSystemBusy(Flag flag) { SystemBusy = flag; }
+Flag GetSystemBusy() { return SystemBusy; }
+
+void ToggleSystemStatus(platform::Form& window) {
+  if (SystemStatusOn == kTrue) {
+    CheckMenu(KenoControl("mnuStatus"), kFalse);
+    UpdateSystemStatus(window, "System update status off", 0, 0);
+    SystemStatusOn = kFalse;
+    ClearStatus(window);
+  } else {
+    CheckMenu(KenoControl("mnuStatus"), kTrue);
+    SystemStatusOn = kTrue;
+    UpdateSystemStatus(window, "System update status on", 0, 0);
+  }
+}
+
+void CheckMenu(platform::Control& item, Flag flag) {
+  if (item.kind() == platform::ControlKind::Menu) item.setChecked(flag != 0);
+}
+
+Flag GetSimulationTimer() { return ToFlag(KenoControl("tmrSimulation").enabled()); }
+
+void RefreshControls(platform::Form& window) {
+  const int count = window.controlCount();
+  for (int i = 0; i < count; ++i) {
+    try {
+      window.controlAt(i).refresh();
+    } catch (const platform::RuntimeError&) {
+      // Controls that cannot repaint are passed over.
+    }
+  }
+  UpdateSystemStatus(window, "Controls refreshed", 0, 0);
+}
+
+}  // namespace keno

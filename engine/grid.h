@@ -1,0 +1,42 @@
+#pragma once
+// Painting the winning grid window's 80 boxes: box n - 1 shows number n.
+// Every painting operation does nothing while the grid has not passed its
+// self-test (hidden, not loaded, or being reloaded).
+#include "engine/types.h"
+#include "platform/color.h"
+#include "platform/control.h"
+
+namespace keno {
+
+inline constexpr platform::Color kGreen = 0x8000;  // red 0, green 128, blue 0
+inline constexpr platform::Color kRed = 192;
+
+// The grid window's two public flags: the grid may be painted, and a box's
+// click comes from the user (and is undone).
+struct GridFlags {
+  Flag passed_test = kFalse;
+  Flag changed = kFalse;
+};
+
+Flag GetGridPassedTest();
+void SetGridPassedTest(Flag flag);
+Flag GetGridChanged();
+void SetGridChanged(Flag flag);
+
+void SetWinningGrid(Int16 n, Int16 value);
+void WinningCellColor(Int16 n, platform::Color color);
+void ClearWinningGrid();
+void CheckAllWinningCells();
+void GrayAllWinningCells();
+void EnableWinningGrid();
+void DisableWinningGrid();
+void ShowWinningNumbersOnGrid();
+void ShowPlayerNumbersOnGrid();
+void ShowNumbersOnGrid();
+
+Flag TestWinningGrid();
+void ShowWinningGrid();
+void HideWinningGrid();
+void UndoGridClick(platform::Control& box);
+
+}  // namespace keno

@@ -1,0 +1,60 @@
+#pragma once
+// Pattern play: a board pattern played beside the regular game, counted over
+// the drawn numbers and priced from a fixed table.
+#include <string>
+
+#include "engine/types.h"
+#include "platform/array.h"
+
+namespace keno {
+
+extern std::string CurrentPattern;
+extern Flag PatternWon;
+extern Int32 PatternWinningsAmount;
+extern platform::Array<Int16> PatternThreshold;  // patterns 1 to 8
+extern platform::Array2<Int32> PatternPrize;     // patterns 1 to 8 by counts 5 to 20
+
+void ResetPatternState();
+
+std::string GetPattern();
+void SetPattern(const std::string& name);
+Int32 PatternIndex(const std::string& name);
+Flag TestPattern(Int32 index);
+Flag TopPatternWon();
+Flag BottomPatternWon();
+Flag LeftPatternWon();
+Flag RightPatternWon();
+Flag OddPatternWon();
+Flag EvenPatternWon();
+Flag RowsPatternWon();
+Flag ColumnsPatternWon();
+Flag PatternNoneWon();
+Int16 PatternCount(Int32 index);
+Int32 PatternMaximum(Int32 index);
+Int16 GetPatternThreshold(Int32 index);
+Int16 CountTopWinning();
+Int16 CountBottomWinning();
+Int16 CountLeftWinning();
+Int16 CountRightWinning();
+Int16 CountOddWinning();
+Int16 CountEvenWinning();
+Int16 CountRowWinning(Int16 r);
+Int16 CountColumnWinning(Int16 c);
+Int16 FindBestRow();
+Int16 FindBestColumn();
+Int16 BestRowCount();
+Int16 BestColumnCount();
+Flag IsOdd(Int16 n);
+Flag IsEven(Int16 n);
+void CheckPatternPlay();
+Int32 GetPatternWinnings();
+void InitializePatternSystem();
+void InitializePatternThresholds();
+void InitializePatternWinnings();
+Flag GetPatternWon();
+void SetPatternWon(Flag flag);
+void SetPatternWinningsAmount(Int32 amount);
+Int32 GetPatternWinningsAmount();
+void ReportPatternPlay();
+
+}  // namespace keno

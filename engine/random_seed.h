@@ -1,0 +1,26 @@
+#pragma once
+// The random seed and the per-number counters of the draw.
+#include "engine/types.h"
+#include "platform/array.h"
+
+namespace keno {
+
+// How often each number was drawn, over the whole run (1 to 80).
+extern platform::Array<Int32> NumberFrequency;
+// Per draw, how often a collision on each number was resolved by a neighbour.
+extern platform::Array<Int16> NumberGroup;
+
+void SeedRandom(Int32 value);
+// The random timer: true while the main window's tmrNumbers runs.
+Flag GetRealRandom();
+void SetRealRandom(Flag flag);
+// One tick of the random timer: adds its interval to ElapsedTimeTotal,
+// wrapping to -2147483647 where the sum would reach 2147483647.
+void AdvanceElapsedTime(Int32 interval);
+
+void InitializeNumberFrequencies();
+void InitializeNumberGroups();
+void IncrementNumberFrequency(Int16 n);
+void IncrementNumberGroup(Int16 n);
+
+}  // namespace keno

@@ -1,0 +1,211 @@
+#include "engine/status.h"
+
+#include "engine/errors.h"
+#include "engine/main_window.h"
+#include "platform/app.h"
+#include "platform/convert.h"
+
+namespace keno {
+
+Flag SystemStatusOn;
+Flag SystemDelayOn;
+Int16 SystemDelayInterval;
+Int16 DefaultDelayInterval;
+Int16 FastDelayInterval;
+Int16 SystemDelayLimit;
+Int16 SystemDelayCounterInner;
+Int16 SystemDelayCounterMiddle;
+Int16 SystemDelayCounterOuter;
+Flag LongSystemWait;
+
+void ResetStatusState() {
+  SystemStatusOn = SystemDelayOn = LongSystemWait = kFalse;
+  SystemDelayInterval = DefaultDelayInterval = FastDelayInterval = 0;
+  SystemDelayLimit = 0;
+  SystemDelayCounterInner = SystemDelayCounterMiddle = SystemDelayCounterOuter = 0;
+}
+
+namespace {
+
+platform::Control& StatusLabel(platform::Form& window) { return window.control("lblStatus"); }
+
+void Wait() {
+  if (SystemDelayOn == kTrue) RunSystemDelay(SystemDelayInterval, kFalse);
+}
+
+// The control that the object-error box names: control i of loaded window j.
+ObjectRef ObjectAt(int j, int i) {
+  const auto forms = platform::LoadedForms();
+  if (j < 0 || j >= static_cast<int>(forms.size())) return std::monostate{};
+  platform::Form& f = *forms[static_cast<size_t>(j)];
+  if (i < 0 || i >= f.controlCount()) return std::monostate{};
+  return &f.controlAt(i);
+}
+
+// Advances a loop counter of the shared wait by one, stopping at the top of
+// the 16-bit range instead of overflowing.
+bool Advance(Int16& counter) {
+  if (counter == INT16_MAX) return false;
+  ++counter;
+  return true;
+}
+
+}  // namespace
+
+void UpdateSystemStatus(platform::Form& window, const std::string& text, Int32 flag, platform::Color colour) {
+  if (SystemStatusOn == kFalse) return;
+  int j = 0, i = 0;  // positions of the window and control walks, for the error box
+  auto step = [&](auto&& body) {
+    try {
+      body();
+    } catch (const platform::RuntimeError& e) {
+      RecordError(e);
+      ErrorHandler();
+      ShowObjectError(ObjectAt(j, i));
+    }
+  };
+  auto everyControl = [&](platform::Form& form, bool on) {
+    const int count = form.controlCount();
+    for (i = 0; i < count; ++i) step([&] { form.controlAt(i).setEnabled(on); });
+  };
+  auto everyLoadedWindow = [&](auto&& body) {
+    const auto forms = platform::LoadedForms();
+    const int count = static_cast<int>(forms.size());
+    for (j = 0; j < count; ++j) body(*forms[static_cast<size_t>(j)]);
+  };
+  const std::string box = ProgramTitle;
+
+  switch (flag) {
+    case 0:
+      step([&] { StatusLabel(window).setCaption(text); });
+      step(Wait);
+      break;
+    case 1:
+      step([&] { StatusLabel(window).setForeColor(colour); });
+      step([&] { StatusLabel(window).setCaption(text); });
+      break;
+    case 2:
+    case 4:
+      everyLoadedWindow([&](platform::Form& f) {
+        if (!f.visible()) return;
+        if (flag == 4) step([&] { StatusLabel(f).setForeColor(colour); });
+        step([&] { StatusLabel(f).setCaption(text); });
+      });
+      break;
+    case 8:
+    case 16: {
+      everyLoadedWindow([&](platform::Form& f) { everyControl(f, false); });
+      step([&] { platform::MsgBox(text, flag == 8 ? platform::kCritical : platform::kCritical | platform::kSystemModal, box); });
+      everyLoadedWindow([&](platform::Form& f) { everyControl(f, true); });
+      break;
+    }
+    case 32: step([&] { platform::MsgBox(text, platform::kInformation, box); }); break;
+    case 64: step([&] { platform::MsgBox(text, platform::kCritical, box); }); break;
+    case 128: step([&] { platform::MsgBox(text, platform::kCritical | platform::kSystemModal, box); }); break;
+    case 256:
+      step([&] { StatusLabel(window).setCaption(text); });
+      everyControl(window, false);
+      step([&] { platform::MsgBox("Halted:" + platform::Str(flag), platform::kCritical, box); });
+      everyControl(window, true);
+      break;
+    case 512: step([&] { StatusLabel(window).setCaption(text); }); break;
+    case 1024:
+      step([&] { StatusLabel(window).setCaption(text); });
+      step(Wait);
+      step([&] { ClearStatus(window); });
+      break;
+    case 2048: step([&] { window.setCaption(text); }); break;
+    case 4096: {
+      std::string saved;
+      step([&] { saved = window.caption(); });
+      step([&] { window.setCaption(text); });
+      step(Wait);
+      step([&] { window.setCaption(saved); });
+      break;
+    }
+    case 8192:
+    case 16384:
+    case 32768:
+    case 65536: break;
+    default:
+      step([&] { platform::MsgBox("Illegal System Status Flag Value", platform::kCritical, box); });
+      break;
+  }
+}
+
+void ClearStatus(platform::Form& window) { StatusLabel(window).setCaption(""); }
+
+std::string GetStatusText(platform::Form& window) { return StatusLabel(window).caption(); }
+
+void AddNumbersToStatus(platform::Form& window, const NumberArray& numbers) {
+  for (int k = numbers.LBound(); k <= numbers.UBound(); ++k)
+    UpdateSystemStatus(window, GetStatusText(window) + TrimNumber(platform::Str(numbers(k))) + " ", 0, 0);
+}
+
+void DelayWork() {
+  volatile double work = 10.0001;
+  work = work * 2;
+  work = work / 2;
+  work = work * 0.256;
+  work = work / 0.256;
+  (void)work;
+}
+
+void RunSystemDelay(const Int16& count, Flag long_form) {
+  SystemDelayLimit = count;
+  const Int16 end = count;
+  auto pass = [] {
+    platform::DoEvents();
+    DelayWork();
+  };
+  if (long_form != kTrue) {
+    for (SystemDelayCounterInner = 1; SystemDelayCounterInner <= end;) {
+      pass();
+      if (!Advance(SystemDelayCounterInner)) break;
+    }
+    return;
+  }
+  for (SystemDelayCounterOuter = 1; SystemDelayCounterOuter <= end;) {
+    for (SystemDelayCounterMiddle = 1; SystemDelayCounterMiddle <= SystemDelayLimit;) {
+      for (SystemDelayCounterInner = 1; SystemDelayCounterInner <= SystemDelayLimit;) {
+        pass();
+        if (!Advance(SystemDelayCounterInner)) break;
+      }
+      if (!Advance(SystemDelayCounterMiddle)) break;
+    }
+    if (!Advance(SystemDelayCounterOuter)) break;
+  }
+}
+
+void KillSystemDelay() {
+  UpdateSystemStatus(Keno(), "Killing system delay", kStatusQuick, 0);
+  SystemDelayCounterInner = SystemDelayCounterMiddle = SystemDelayCounterOuter = SystemDelayLimit;
+  ClearStatus(Keno());
+}
+
+Flag SystemDelayActive() {
+  return ToFlag(SystemDelayCounterInner < SystemDelayLimit || SystemDelayCounterMiddle < SystemDelayLimit ||
+                SystemDelayCounterOuter < SystemDelayLimit);
+}
+
+void SetSystemDelayInterval(Int16 n) { SystemDelayInterval = n; }
+Int16 GetSystemDelayInterval() { return SystemDelayInterval; }
+void SetFastDelayInterval(Int16 n) { FastDelayInterval = n; }
+void StoreDefaultDelayInterval(Int16 n) { DefaultDelayInterval = n; }
+void SetSystemStatus(Flag flag) { SystemStatusOn = flag; }
+Flag GetSystemStatus() { return SystemStatusOn; }
+Flag GetSystemDelay() { return SystemDelayOn; }
+void SetSystemDelayOn(Flag flag) { SystemDelayOn = flag; }
+
+void SetLongSystemWait(Flag flag) {
+  if (flag == kTrue)
+    platform::MsgBox("SetLongSystemWait\rWarning: you are about to wait a really long time", platform::kCritical,
+                     ProgramTitle);
+  LongSystemWait = flag;
+}
+
+Flag GetLongSystemWait() { return LongSystemWait; }
+
+void ReportProgressBarUnavailable() { UpdateSystemStatus(Keno(), "Progress bar unavailable", 0, 0); }
+
+}  // namespace keno

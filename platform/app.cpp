@@ -1,0 +1,439 @@
+#include "platform/app.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/native.h"
+
+namespace platform {
+
+namespace {
+
+struct Runtime {
+  std::map<std::string, FormFactory, std::less<>> factories;
+  std::map<std::string, std::unique_ptr<Form>, std::less<>> forms;
+  std::vector<Form*> loaded;  // loading order
+  bool ended = false;
+  int depth = 0;              // handlers running, nested
+  int modalLoops = 0;
+  bool mainLoop = false;      // QApplication::exec is running
+  std::chrono::nanoseconds quantum{100'000};
+  std::function<void(const RuntimeError&)> untrapped;
+  std::function<int(const MessageBoxRequest&)> msgBoxResponder;
+  std::function<std::string(const InputBoxRequest&)> inputBoxResponder;
+};
+
+Runtime& R() {
+  static Runtime r;
+  return r;
+}
+
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+  const char byte = 3;
+  if (g_signalPipe[1] >= 0) (void)!write(g_signalPipe[1], &byte, 1);
+}
+
+void ReportUntrapped(const RuntimeError& e) {
+  if (R().untrapped) {
+    try {
+      R().untrapped(e);
+    } catch (const ProgramEnded&) {
+      R().ended = true;
+    } catch (...) {
+    }
+    return;
+  }
+  std::fprintf(stderr, "kenoplay: untrapped error %d: %s\n", e.number(), e.description().c_str());
+}
+
+// After the end, every open dialog closes and the message loop stops, so no
+// nested loop keeps a handler of the ended program waiting.
+void StopLoops() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(0);
+  if (R().mainLoop) QCoreApplication::exit(0);
+}
+
+Control* FocusedControl(Form& form) {
+  Control* c = ControlOf(QApplication::focusWidget());
+  return c && &c->form() == &form ? c : nullptr;
+}
+
+Control* ButtonWith(Form& form, bool defaultButton) {
+  for (int i = 0; i < form.controlCount(); ++i) {
+    Control& c = form.controlAt(i);
+    if (c.kind() != ControlKind::CommandButton) continue;
+    if (defaultButton ? c.isDefault() : c.isCancel()) return &c;
+  }
+  return nullptr;
+}
+
+bool Usable(Control* c) {
+  if (!c || !c->enabled() || !c->visible()) return false;
+  for (Control* p = c->container(); p; p = p->container())
+    if (!p->enabled() || !p->visible()) return false;
+  return true;
+}
+
+// Enter and Esc press the default and cancel buttons; typed characters go to
+// the window's KeyPress (first, with key preview) and the focused control's.
+class KeyRouter : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget != QApplication::focusWidget()) {
+      // Only the focus widget's own delivery is routed, once.
+      if (!(widget && widget->isWindow() && !QApplication::focusWidget())) return false;
+    }
+    Form* form = FormOf(widget);
+    if (!form || !form->loaded()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    Control* focused = FocusedControl(*form);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      Control* target = focused && focused->kind() == ControlKind::CommandButton ? focused
+                                                                                 : ButtonWith(*form, true);
+      if (Usable(target)) {
+        target->click();
+        return true;
+      }
+    }
+    if (key->key() == Qt::Key_Escape) {
+      Control* target = ButtonWith(*form, false);
+      if (Usable(target)) {
+        target->click();
+        return true;
+      }
+    }
+    int ascii = 0;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ascii = 13;
+    else if (key->key() == Qt::Key_Escape) ascii = 27;
+    else if (key->key() == Qt::Key_Backspace) ascii = 8;
+    else if (!key->text().isEmpty() && key->text().at(0).unicode() < 128) ascii = key->text().at(0).unicode();
+    if (ascii == 0) return false;
+    bool consumed = false;
+    Dispatch([&] {
+      int k = ascii;
+      const bool toForm = form->keyPreview() || !focused || !focused->onKeyPress;
+      if (toForm) form->Form_KeyPress(k);
+      if (k != 0 && focused && focused->onKeyPress) focused->onKeyPress(k);
+      consumed = k == 0;
+    });
+    return consumed;
+  }
+};
+
+void InstallFonts() {
+  // Metric-compatible stand-ins for the fonts the windows were laid out in.
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+  QFont::insertSubstitutions("Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+  QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+  QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
+  QFont::insertSubstitutions("Terminal", {"Liberation Mono", "DejaVu Sans Mono"});
+}
+
+}  // namespace
+
+// ---- Shared native helpers ---------------------------------------------------
+
+QColor ToQColor(Color c) {
+  if (IsSystemColor(c)) {
+    const QPalette pal = QApplication::palette();
+    switch (c & 0xFF) {
+      case 5: return pal.color(QPalette::Base);
+      case 8: return pal.color(QPalette::Text);
+      case 15: return pal.color(QPalette::Button);
+      case 18: return pal.color(QPalette::ButtonText);
+      default: return pal.color(QPalette::Window);
+    }
+  }
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QFont ToQFont(const FontSpec& font) {
+  QFont f(QString::fromStdString(font.name));
+  f.setPointSizeF(font.size);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  return f;
+}
+
+QString WithoutAccessKey(const std::string& caption) {
+  QString out;
+  const QString in = QString::fromStdString(caption);
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] == '&' && i + 1 < in.size()) {
+      ++i;
+    }
+    out += in[i];
+  }
+  return out;
+}
+
+Form* FormOf(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    const QVariant v = w->property("kenoForm");
+    if (v.isValid()) return static_cast<Form*>(v.value<void*>());
+  }
+  return nullptr;
+}
+
+Control* ControlOf(const QWidget* widget) {
+  if (!widget) return nullptr;
+  const QVariant v = widget->property("kenoControl");
+  return v.isValid() ? static_cast<Control*>(v.value<void*>()) : nullptr;
+}
+
+void EnterModalLoop() { ++R().modalLoops; }
+void LeaveModalLoop() { --R().modalLoops; }
+
+void RegisterLoaded(Form& form) {
+  auto& l = R().loaded;
+  l.erase(std::remove(l.begin(), l.end(), &form), l.end());
+  l.push_back(&form);
+}
+
+void UnregisterLoaded(Form& form) {
+  auto& l = R().loaded;
+  l.erase(std::remove(l.begin(), l.end(), &form), l.end());
+}
+
+// ---- The program ----------------------------------------------------------------
+
+Application::Application(int& argc, char** argv) {
+  if (!QApplication::instance()) new QApplication(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallFonts();
+  static KeyRouter router;
+  qApp->installEventFilter(&router);
+
+  // The desktop session's end reaches every window as a close of cause 2.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
+    Dispatch([] { CloseAll(kCloseBySessionEnd); });
+  });
+  // SIGTERM (the task manager's close) is turned into a close of cause 3 on
+  // the window thread: the handler only writes a byte to a pipe.
+  if (g_signalPipe[0] < 0 && pipe(g_signalPipe) == 0) {
+    fcntl(g_signalPipe[0], F_SETFL, O_NONBLOCK);
+    fcntl(g_signalPipe[1], F_SETFL, O_NONBLOCK);
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+      char buffer[16];
+      while (read(g_signalPipe[0], buffer, sizeof buffer) > 0) {
+      }
+      Dispatch([] { CloseAll(kCloseByTaskManager); });
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+  }
+}
+
+Application::~Application() {
+  ResetForTests();
+}
+
+int Application::run(const std::function<void()>& start) {
+  Dispatch(start);
+  if (R().ended) return 0;
+  R().mainLoop = true;
+  QApplication::exec();
+  R().mainLoop = false;
+  return 0;
+}
+
+// ---- Windows by name ---------------------------------------------------------------
+
+void RegisterForm(std::string name, FormFactory factory) {
+  R().factories[std::move(name)] = std::move(factory);
+}
+
+Form& FormNamed(std::string_view name) {
+  auto& r = R();
+  if (auto it = r.forms.find(name); it != r.forms.end()) return *it->second;
+  const auto f = r.factories.find(name);
+  if (f == r.factories.end()) Raise(kControlNotFound, "Form '" + std::string(name) + "' not found");
+  auto form = f->second();
+  Form& created = *form;
+  r.forms.emplace(std::string(name), std::move(form));
+  created.Form_Initialize();
+  return created;
+}
+
+Form* ExistingForm(std::string_view name) {
+  auto& r = R();
+  const auto it = r.forms.find(name);
+  return it == r.forms.end() ? nullptr : it->second.get();
+}
+
+bool FormRegistered(std::string_view name) {
+  return R().factories.find(name) != R().factories.end() || R().forms.find(name) != R().forms.end();
+}
+
+std::vector<Form*> LoadedForms() { return R().loaded; }
+
+// ---- Closing -----------------------------------------------------------------------
+
+bool RequestClose(Form& form, int cause) {
+  if (!form.loaded()) return true;
+  int cancel = 0;
+  form.Form_QueryUnload(cancel, cause);
+  if (cancel) return false;
+  if (!form.loaded()) return true;
+  form.Form_Unload(cancel);
+  if (cancel) return false;
+  form.markUnloaded();
+  return true;
+}
+
+void CloseAll(int cause) {
+  for (Form* f : LoadedForms())
+    if (f->loaded()) RequestClose(*f, cause);
+}
+
+void End() {
+  auto& r = R();
+  r.ended = true;
+  for (Form* f : LoadedForms()) f->markUnloaded();
+  StopLoops();
+  throw ProgramEnded{};
+}
+
+bool Ended() { return R().ended; }
+
+// ---- Events --------------------------------------------------------------------------
+
+bool Dispatch(const std::function<void()>& handler) {
+  auto& r = R();
+  if (r.ended) return false;
+  ++r.depth;
+  try {
+    handler();
+  } catch (const ProgramEnded&) {
+    r.ended = true;
+  } catch (const RuntimeError& e) {
+    ReportUntrapped(e);
+  } catch (const std::bad_alloc&) {
+    ReportUntrapped(RuntimeError(kOutOfMemory, ErrorSourceName(), ErrorDescription(kOutOfMemory)));
+  } catch (const std::exception& e) {
+    ReportUntrapped(RuntimeError(kInternalError, ErrorSourceName(), e.what()));
+  }
+  --r.depth;
+  if (r.ended) StopLoops();
+  return !r.ended;
+}
+
+void SetUntrappedErrorHandler(std::function<void(const RuntimeError&)> handler) {
+  R().untrapped = std::move(handler);
+}
+
+void DoEvents() {
+  auto& r = R();
+  if (r.ended) throw ProgramEnded{};
+  const auto start = std::chrono::steady_clock::now();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (r.ended) throw ProgramEnded{};
+  if (r.quantum.count() > 0) std::this_thread::sleep_until(start + r.quantum);
+}
+
+void SetPassQuantum(std::chrono::nanoseconds quantum) { R().quantum = quantum; }
+std::chrono::nanoseconds PassQuantum() { return R().quantum; }
+
+// ---- Message boxes and the input box ------------------------------------------------
+
+int MsgBox(const std::string& text, int style, const std::string& title) {
+  auto& r = R();
+  if (r.ended) throw ProgramEnded{};
+  if (r.msgBoxResponder) {
+    const int answer = r.msgBoxResponder(MessageBoxRequest{text, style, title});
+    if (r.ended) throw ProgramEnded{};
+    return answer;
+  }
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  switch (style & 0x70) {
+    case kCritical: icon = QMessageBox::Critical; break;
+    case kQuestion: icon = QMessageBox::Question; break;
+    case kExclamation: icon = QMessageBox::Warning; break;
+    case kInformation: icon = QMessageBox::Information; break;
+    default: break;
+  }
+  QString body = QString::fromStdString(text);
+  body.replace("\r\n", "\n").replace('\r', '\n');
+  QMessageBox box(icon, QString::fromStdString(title), body, QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  EnterModalLoop();
+  box.exec();
+  LeaveModalLoop();
+  if (r.ended) throw ProgramEnded{};
+  return kAnswerOk;
+}
+
+std::string InputBox(const std::string& prompt, const std::string& title,
+                     const std::string& defaultText) {
+  auto& r = R();
+  if (r.ended) throw ProgramEnded{};
+  if (r.inputBoxResponder) {
+    std::string answer = r.inputBoxResponder(InputBoxRequest{prompt, title, defaultText});
+    if (r.ended) throw ProgramEnded{};
+    return answer;
+  }
+  QInputDialog dialog;
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setTextValue(QString::fromStdString(defaultText));
+  dialog.setWindowModality(Qt::ApplicationModal);
+  EnterModalLoop();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  LeaveModalLoop();
+  if (r.ended) throw ProgramEnded{};
+  return ok ? dialog.textValue().toStdString() : std::string();
+}
+
+void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
+  R().msgBoxResponder = std::move(responder);
+}
+
+void SetInputBoxResponder(std::function<std::string(const InputBoxRequest&)> responder) {
+  R().inputBoxResponder = std::move(responder);
+}
+
+// ---- Tests -----------------------------------------------------------------------------
+
+void ResetForTests() {
+  auto& r = R();
+  for (Form* f : LoadedForms()) f->markUnloaded();
+  r.loaded.clear();
+  r.forms.clear();
+  r.ended = false;
+  r.depth = 0;
+  r.modalLoops = 0;
+}
+
+void SimulateSessionEnd() {
+  QMetaObject::invokeMethod(qApp, [] { Dispatch([] { CloseAll(kCloseBySessionEnd); }); },
+                            Qt::QueuedConnection);
+}
+
+void SimulateTaskManagerClose() { std::raise(SIGTERM); }
+
+}  // namespace platform

@@ -1,0 +1,225 @@
+#pragma once
+// A control of a window: label, button, text box, list, timer, menu item and
+// the rest. Every control keeps its properties itself and mirrors them onto
+// its native widget once the window is loaded, so the game can read and
+// write controls of windows that are hidden or not yet loaded. Setting a
+// property that the control's kind lacks raises kNotSupported.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace platform {
+
+class Form;
+class Control;
+
+// Tests watch every caption change here (status lines that flash by).
+void SetCaptionObserver(std::function<void(const Control&, const std::string&)> observer);
+
+enum class ControlKind {
+  Label,
+  CommandButton,
+  TextBox,
+  ListBox,
+  ComboBox,  // a drop-down list without typing
+  OptionButton,
+  CheckBox,
+  Frame,
+  Line,
+  Image,
+  PictureBox,
+  HScrollBar,
+  Timer,
+  Menu,
+  ProgressBar,
+  Toolbar,
+  ImageList,
+};
+
+// Mouse pointers.
+inline constexpr int kPointerDefault = 0;
+inline constexpr int kPointerHourglass = 11;
+
+// Check box values.
+inline constexpr int kUnchecked = 0;
+inline constexpr int kChecked = 1;
+inline constexpr int kGrayed = 2;
+
+struct FontSpec {
+  std::string name = "MS Sans Serif";
+  double size = 8.25;
+  bool bold = false;
+  bool italic = false;
+};
+
+class Control {
+ public:
+  Control(Form& form, ControlKind kind, std::string name, int index, Control* container);
+  ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Form& form() const { return form_; }
+  ControlKind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  // Position in a control array, -1 for a control that is not in one.
+  int index() const { return index_; }
+  Control* container() const { return container_; }
+  // The kind's type name ("Label", "CommandButton", ...).
+  std::string typeName() const;
+
+  // Properties. Each raises kNotSupported when the kind lacks it.
+  bool enabled() const;
+  void setEnabled(bool on);
+  bool visible() const;
+  void setVisible(bool on);
+  std::string caption() const;  // labels, buttons, options, check boxes, frames, menus
+  void setCaption(const std::string& text);
+  std::string text() const;     // text boxes, lists (the selected entry), combo boxes
+  void setText(const std::string& text);
+  Color foreColor() const;
+  void setForeColor(Color c);
+  Color backColor() const;
+  void setBackColor(Color c);
+  int mousePointer() const;
+  void setMousePointer(int pointer);
+  FontSpec font() const;
+  void setFont(const FontSpec& font);
+  void setBorder(bool single);  // labels and picture boxes: single border or none
+
+  // Place and size in twips, relative to the container.
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void move(int left, int top, int width, int height);
+
+  // Option buttons: -1 selected, 0 not; check boxes 0, 1, 2; scroll bars and
+  // progress bars their position. Setting an option or check box raises its
+  // Click when the value changes.
+  int value() const;
+  void setValue(int v);
+  int min() const;
+  int max() const;
+  void setRange(int min, int max);
+
+  // Lists and combo boxes. Setting the list index raises Click.
+  void addItem(const std::string& entry);
+  void removeItem(int position);
+  void clear();
+  int listCount() const;
+  int listIndex() const;
+  void setListIndex(int position);
+  // The entry at a position; "" past the end, kInvalidPropertyIndex below 0.
+  std::string list(int position) const;
+  void setList(int position, const std::string& entry);
+
+  // Timers: an interval of 0 stops the timer.
+  int interval() const;
+  void setInterval(int milliseconds);
+
+  // Menu items.
+  bool checked() const;
+  void setChecked(bool on);
+  bool isSeparator() const;
+
+  // Command buttons: the default button answers Enter, the cancel button Esc.
+  void setDefault(bool on);
+  bool isDefault() const;
+  void setCancel(bool on);
+  bool isCancel() const;
+
+  // Lines: end points in twips, width in pixels.
+  void setLine(int x1, int y1, int x2, int y2);
+  int x1() const { return x1_; }
+  int y1() const { return y1_; }
+  int x2() const { return x2_; }
+  int y2() const { return y2_; }
+  void setBorderWidth(int pixels);
+  void setBorderColor(Color c);
+  Color borderColor() const { return borderColor_; }
+
+  // Images and picture boxes: a picture from the program's resources.
+  void setPicture(const std::string& resource);
+
+  // Text boxes: several lines with a vertical scroll bar.
+  void setMultiLine(bool on);
+
+  // Gives the control the focus; raises kInvalidCall when it is hidden,
+  // disabled or its window is not shown.
+  void setFocus();
+  bool hasFocus() const;
+  // Repaints the control; raises kNotSupported for timers and menu items.
+  void refresh();
+
+  // Runs the Click handler as a user click would (through the event dispatch).
+  void click();
+
+  // Event handlers, set by the window that owns the control.
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+  std::function<void()> onGotFocus;
+  std::function<void()> onChange;   // text boxes, scroll bars
+  std::function<void()> onTimer;
+  std::function<void(int& keyAscii)> onKeyPress;
+  std::function<void(int button, int shift, int x, int y)> onMouseDown;
+  std::function<void(int button, int shift, int x, int y)> onMouseUp;
+
+  // The native side, used only inside the platform layer.
+  struct Native;
+  Native* native() const { return native_.get(); }
+  void createNative();  // called when the window loads
+  void syncNative();    // pushes every property onto the widget
+  void startOrStopTimer();
+
+  // Called by the native widgets when the user changes a value.
+  void userSetValue(int v);
+  void userSetListIndex(int position);
+  void userSetText(const std::string& text);
+
+ private:
+  bool supports(const char* property) const;
+  void require(const char* property) const;
+  void raiseClick();
+  void uncheckSiblings();
+
+  Form& form_;
+  ControlKind kind_;
+  std::string name_;
+  int index_;
+  Control* container_;
+
+  bool enabled_ = true;
+  bool visible_ = true;
+  std::string caption_;
+  std::string text_;
+  Color foreColor_ = kButtonText;
+  Color backColor_ = kButtonFace;
+  bool backColorSet_ = false;
+  int mousePointer_ = kPointerDefault;
+  FontSpec font_;
+  bool fontSet_ = false;
+  bool border_ = false;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int value_ = 0;
+  int min_ = 0, max_ = 100;
+  std::vector<std::string> items_;
+  int listIndex_ = -1;
+  int interval_ = 0;
+  bool checked_ = false;
+  bool default_ = false;
+  bool cancel_ = false;
+  int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+  int borderWidth_ = 1;
+  Color borderColor_ = kWindowText;
+  std::string picture_;
+  bool multiLine_ = false;
+
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace platform

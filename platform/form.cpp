@@ -1,0 +1,262 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "platform/app.h"
+#include "platform/error.h"
+#include "platform/native.h"
+
+namespace platform {
+
+namespace {
+
+int ShiftState(Qt::KeyboardModifiers m) {
+  return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
+         ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+int ButtonCode(Qt::MouseButton b) {
+  return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
+
+// The top-level window: a close from outside becomes a close request of
+// cause 0 that the game's handlers may refuse.
+class TopWindow : public QWidget {
+ public:
+  explicit TopWindow(Form& form) : form_(form) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (form_.loaded()) Dispatch([this] { RequestClose(form_, kCloseByUser); });
+  }
+
+ private:
+  Form& form_;
+};
+
+// The client area below the menu bar; clicks on it are clicks on the window.
+class ClientArea : public QWidget {
+ public:
+  ClientArea(Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
+    const QPoint p = e->position().toPoint() * kTwipsPerPixel;
+    Dispatch([this, b, s, p] { form_.Form_MouseDown(b, s, p.x(), p.y()); });
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
+    const QPoint p = e->position().toPoint() * kTwipsPerPixel;
+    Dispatch([this, b, s, p] { form_.Form_MouseUp(b, s, p.x(), p.y()); });
+    if (b == 1 && rect().contains(e->position().toPoint())) Dispatch([this] { form_.Form_Click(); });
+  }
+
+ private:
+  Form& form_;
+};
+
+}  // namespace
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+Form::~Form() {
+  controls_.clear();
+  if (native_) delete native_->window;
+}
+
+void Form::setCaption(const std::string& text) {
+  caption_ = text;
+  if (native_) native_->window->setWindowTitle(QString::fromStdString(text));
+}
+
+void Form::setBackColor(Color c) {
+  backColor_ = c;
+  if (!native_) return;
+  QPalette pal = native_->client->palette();
+  pal.setColor(QPalette::Window, ToQColor(c));
+  native_->client->setPalette(pal);
+  native_->client->setAutoFillBackground(true);
+}
+
+void Form::setMousePointer(int pointer) {
+  mousePointer_ = pointer;
+  if (!native_) return;
+  if (pointer == kPointerHourglass) native_->client->setCursor(Qt::WaitCursor);
+  else native_->client->unsetCursor();
+}
+
+void Form::setFont(const FontSpec& font) {
+  font_ = font;
+  if (native_) native_->client->setFont(ToQFont(font));
+}
+
+void Form::setStyle(FormStyle style, bool controlBox) {
+  style_ = style;
+  controlBox_ = controlBox;
+}
+
+void Form::move(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (!native_) return;
+  native_->client->setGeometry(0, native_->menuHeight, ToPixels(width), ToPixels(height));
+  native_->window->setFixedSize(ToPixels(width), ToPixels(height) + native_->menuHeight);
+  native_->window->move(ToPixels(left), ToPixels(top));
+}
+
+Control& Form::controlAt(int position) const {
+  if (position < 0 || position >= controlCount()) Raise(kSubscriptOutOfRange);
+  return *controls_[static_cast<size_t>(position)];
+}
+
+Control* Form::findControl(std::string_view name, int index) const {
+  for (const auto& c : controls_)
+    if (c->name() == name && (index < 0 || c->index() == index)) return c.get();
+  return nullptr;
+}
+
+Control& Form::control(std::string_view name) const {
+  Control* c = findControl(name);
+  if (!c) Raise(kControlNotFound);
+  return *c;
+}
+
+Control& Form::control(std::string_view name, int index) const {
+  Control* c = findControl(name, index);
+  if (!c) Raise(kControlNotFound);
+  return *c;
+}
+
+void Form::call(std::string_view procedure) {
+  const auto it = procedures_.find(procedure);
+  if (it == procedures_.end()) Raise(kNotSupported);
+  it->second();
+}
+
+bool Form::hasProcedure(std::string_view procedure) const {
+  return procedures_.find(procedure) != procedures_.end();
+}
+
+Control& Form::add(ControlKind kind, std::string name, int left, int top, int width, int height,
+                   Control* container, int index) {
+  auto c = std::make_unique<Control>(*this, kind, std::move(name), index, container);
+  c->move(left, top, width, height);
+  controls_.push_back(std::move(c));
+  Control& added = *controls_.back();
+  if (native_) added.createNative();
+  return added;
+}
+
+Control& Form::addTimer(std::string name, int interval, bool enabled) {
+  Control& t = add(ControlKind::Timer, std::move(name), 0, 0, 0, 0);
+  t.setInterval(interval);
+  t.setEnabled(enabled);
+  return t;
+}
+
+Control& Form::addMenu(std::string name, std::string caption, Control* parent) {
+  Control& m = add(ControlKind::Menu, std::move(name), 0, 0, 0, 0, parent);
+  m.setCaption(caption);
+  return m;
+}
+
+Control& Form::addLine(std::string name, int x1, int y1, int x2, int y2) {
+  Control& l = add(ControlKind::Line, std::move(name), 0, 0, 0, 0);
+  l.setLine(x1, y1, x2, y2);
+  return l;
+}
+
+void Form::defineProcedure(std::string name, std::function<void()> body) {
+  procedures_[std::move(name)] = std::move(body);
+}
+
+void Form::createNative() {
+  if (native_) return;
+  native_ = std::make_unique<Native>();
+  auto* window = new TopWindow(*this);
+  native_->window = window;
+  window->setProperty("kenoForm", QVariant::fromValue<void*>(this));
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (style_ == FormStyle::FixedToolWindow) flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (controlBox_) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  if (style_ == FormStyle::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
+  window->setWindowFlags(flags);
+  window->setWindowTitle(QString::fromStdString(caption_));
+
+  const bool hasMenus = std::any_of(controls_.begin(), controls_.end(),
+                                    [](const auto& c) { return c->kind() == ControlKind::Menu; });
+  if (hasMenus) {
+    native_->menuBar = new QMenuBar(window);
+    native_->menuBar->setNativeMenuBar(false);
+  }
+  native_->client = new ClientArea(*this, window);
+  native_->client->setFont(ToQFont(font_));
+  native_->client->setProperty("kenoForm", QVariant::fromValue<void*>(this));
+  for (auto& c : controls_) c->createNative();
+  if (native_->menuBar) {
+    native_->menuHeight = native_->menuBar->sizeHint().height();
+    native_->menuBar->setGeometry(0, 0, ToPixels(width_), native_->menuHeight);
+  }
+  move(left_, top_, width_, height_);
+  if (backColor_ != kButtonFace) setBackColor(backColor_);
+  setMousePointer(mousePointer_);
+}
+
+void Form::load() {
+  if (loaded_ || Ended()) return;
+  createNative();
+  loaded_ = true;
+  RegisterLoaded(*this);
+  for (auto& c : controls_) c->syncNative();
+  Form_Load();
+}
+
+void Form::show(bool modal) {
+  load();
+  if (!loaded_) return;
+  visible_ = true;
+  modal_ = modal;
+  QWidget* w = native_->window;
+  w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  if (!modal) return;
+  // A modal window holds its caller until it is hidden or unloaded.
+  QEventLoop loop;
+  EnterModalLoop();
+  while (loaded_ && visible_ && !Ended()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  LeaveModalLoop();
+  modal_ = false;
+  if (native_) native_->window->setWindowModality(Qt::NonModal);
+  if (Ended()) throw ProgramEnded{};
+}
+
+void Form::hide() {
+  visible_ = false;
+  if (native_) native_->window->hide();
+}
+
+void Form::setFocus() {
+  if (!visible_ || !native_) Raise(kInvalidCall);
+  native_->window->raise();
+  native_->window->activateWindow();
+}
+
+void Form::markUnloaded() {
+  loaded_ = false;
+  visible_ = false;
+  UnregisterLoaded(*this);
+  if (native_) native_->window->hide();
+  for (auto& c : controls_) c->startOrStopTimer();
+}
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#pragma once
+// A window of the game. Each window is a class derived from Form: its
+// constructor lays out its controls, its handlers override the virtual
+// lifecycle procedures. A window is created at its first use by name and is
+// never destroyed while the program runs, so a handler that still runs after
+// its window was unloaded never touches freed memory; unloading hides it,
+// stops its timers and takes it out of the collection of loaded windows.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/control.h"
+
+namespace platform {
+
+// Why a window is asked to close.
+enum CloseCause : int {
+  kCloseByUser = 0,         // the close box or the system menu
+  kCloseByProgram = 1,      // the program unloads the window
+  kCloseBySessionEnd = 2,   // the desktop session ends
+  kCloseByTaskManager = 3,  // the task manager (here: SIGTERM)
+};
+
+enum class FormStyle {
+  FixedDialog,      // fixed frame, close box, no minimise or maximise box
+  FixedToolWindow,  // small title bar, fixed frame
+  Sizable,
+};
+
+class Form {
+ public:
+  explicit Form(std::string name);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Lifecycle, overridden by each window.
+  virtual void Form_Initialize() {}
+  virtual void Form_Load() {}
+  virtual void Form_QueryUnload(int& cancel, int cause) { (void)cancel; (void)cause; }
+  virtual void Form_Unload(int& cancel) { (void)cancel; }
+  virtual void Form_Click() {}
+  virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
+  virtual void Form_MouseDown(int button, int shift, int x, int y) { (void)button; (void)shift; (void)x; (void)y; }
+  virtual void Form_MouseUp(int button, int shift, int x, int y) { (void)button; (void)shift; (void)x; (void)y; }
+
+  // Properties.
+  std::string caption() const { return caption_; }
+  void setCaption(const std::string& text);
+  Color backColor() const { return backColor_; }
+  void setBackColor(Color c);
+  int mousePointer() const { return mousePointer_; }
+  void setMousePointer(int pointer);
+  FontSpec font() const { return font_; }
+  void setFont(const FontSpec& font);
+  void setStyle(FormStyle style, bool controlBox = true);
+  FormStyle style() const { return style_; }
+  bool controlBox() const { return controlBox_; }
+  // Key presses reach Form_KeyPress before the control that has the focus.
+  void setKeyPreview(bool on) { keyPreview_ = on; }
+  bool keyPreview() const { return keyPreview_; }
+
+  // Place and size of the client area (below the menu bar) in twips.
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void move(int left, int top, int width, int height);
+
+  bool loaded() const { return loaded_; }
+  bool visible() const { return visible_; }
+  bool modal() const { return modal_; }
+
+  // Loads the window when it is not loaded (running Form_Load).
+  void load();
+  // Loads when needed, then shows. A modal show returns when the window is
+  // hidden or unloaded.
+  void show(bool modal = false);
+  void hide();
+  // Brings the window to the front with the focus; raises kInvalidCall when
+  // it is hidden.
+  void setFocus();
+
+  // The window's controls in the order they were added.
+  int controlCount() const { return static_cast<int>(controls_.size()); }
+  Control& controlAt(int position) const;
+  // A control by name (and for control arrays by index); raises
+  // kControlNotFound when there is none.
+  Control& control(std::string_view name) const;
+  Control& control(std::string_view name, int index) const;
+  Control* findControl(std::string_view name, int index = -1) const;
+
+  // Public procedures that other windows call by name.
+  void call(std::string_view procedure);
+  bool hasProcedure(std::string_view procedure) const;
+
+  // The native side, used only inside the platform layer.
+  struct Native;
+  Native* native() const { return native_.get(); }
+
+  // Lifecycle steps driven by the layer (see app.h for the public entry points).
+  void markUnloaded();
+  void setVisibleFlag(bool on) { visible_ = on; }
+
+ protected:
+  Control& add(ControlKind kind, std::string name, int left, int top, int width, int height,
+               Control* container = nullptr, int index = -1);
+  Control& addTimer(std::string name, int interval, bool enabled);
+  Control& addMenu(std::string name, std::string caption, Control* parent = nullptr);
+  Control& addLine(std::string name, int x1, int y1, int x2, int y2);
+  void defineProcedure(std::string name, std::function<void()> body);
+
+ private:
+  friend class Control;
+  void createNative();
+
+  std::string name_;
+  std::string caption_;
+  Color backColor_ = kButtonFace;
+  int mousePointer_ = 0;
+  FontSpec font_;
+  FormStyle style_ = FormStyle::FixedDialog;
+  bool controlBox_ = true;
+  bool keyPreview_ = false;
+  int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+  bool loaded_ = false;
+  bool visible_ = false;
+  bool modal_ = false;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::string, std::function<void()>, std::less<>> procedures_;
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace platform

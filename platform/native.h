@@ -1,0 +1,49 @@
+#pragma once
+// The Qt side of windows and controls. Only the platform layer includes it.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/color.h"
+#include "platform/control.h"
+#include "platform/form.h"
+
+namespace platform {
+
+struct Control::Native {
+  QPointer<QWidget> widget;
+  QPointer<QMenu> menu;      // a menu title, or an item with items below it
+  QPointer<QAction> action;  // a menu item
+  QTimer* timer = nullptr;   // a timer control (owned)
+  bool inTick = false;       // a tick's handler is running: the next tick is skipped
+};
+
+struct Form::Native {
+  QWidget* window = nullptr;  // the top-level window (owned)
+  QMenuBar* menuBar = nullptr;
+  QWidget* client = nullptr;
+  int menuHeight = 0;
+};
+
+// Conversions shared by the native files.
+constexpr int kTwipsPerPixel = 15;
+inline int ToPixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
+QColor ToQColor(Color c);
+class QFont ToQFont(const FontSpec& font);
+// Strips the access-key mark for widgets that cannot show it.
+QString WithoutAccessKey(const std::string& caption);
+
+// The window or control behind a native widget, or nullptr.
+Form* FormOf(const QWidget* widget);
+Control* ControlOf(const QWidget* widget);
+
+// The event dispatch's bookkeeping, for modal loops and message boxes.
+void EnterModalLoop();
+void LeaveModalLoop();
+void RegisterLoaded(Form& form);
+void UnregisterLoaded(Form& form);
+
+}  // namespace platform

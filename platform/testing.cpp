@@ -1,0 +1,17 @@
+#include "platform/testing.h"
+
+#include "platform/native.h"
+
+namespace platform {
+
+QWidget* WidgetOf(const Control& control) {
+  return control.native() ? control.native()->widget.data() : nullptr;
+}
+
+QWidget* WindowOf(const Form& form) { return form.native() ? form.native()->window : nullptr; }
+
+void TriggerMenu(const Control& item) {
+  if (item.native() && item.native()->action) item.native()->action->trigger();
+}
+
+}  // namespace platform

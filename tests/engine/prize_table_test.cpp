@@ -1,0 +1,119 @@
+#include "engine/prize_table.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/error.h"
+
+namespace keno {
+namespace {
+
+using platform::Array2;
+using platform::TextFileReader;
+
+// The k-th value of the file (0-based) in the order the table is read.
+std::int32_t PrizeAt(int k) { return k * 7 - 3; }
+
+std::vector<std::string> ValidValues() {
+  std::vector<std::string> values;
+  for (int k = 0; k < 110; ++k) values.push_back(std::to_string(PrizeAt(k)));
+  return values;
+}
+
+std::string Join(const std::vector<std::string>& values, const std::string& separator) {
+  std::string text;
+  for (const auto& v : values) text += v + separator;
+  return text;
+}
+
+// Unread cells must keep what the caller put there, so start from a marker.
+constexpr std::int32_t kUntouched = -999999;
+
+Array2<std::int32_t> FreshTable() {
+  Array2<std::int32_t> prizes(1, 10, 0, 10);
+  prizes.Fill(kUntouched);
+  return prizes;
+}
+
+// Checks the first `read` values landed in place and the rest were left alone.
+void ExpectFilledUpTo(const Array2<std::int32_t>& prizes, int read, const std::string& label) {
+  for (int k = 0; k < 110; ++k) {
+    const int spots = k / 11 + 1;
+    const int matches = k % 11;
+    EXPECT_EQ(prizes(spots, matches), k < read ? PrizeAt(k) : kUntouched)
+        << label << ": spots " << spots << ", matches " << matches;
+  }
+}
+
+TEST(ReadPrizeTableTest, ReadsAllValuesInSpotsThenMatchesOrder) {
+  const std::vector<std::pair<std::string, std::string>> layouts = {
+      {"CRLF lines", Join(ValidValues(), "\r\n")},
+      {"LF lines", Join(ValidValues(), "\n")},
+      {"one line with commas", Join(ValidValues(), ",")},
+      {"blank lines and padding", "\r\n\r\n" + Join(ValidValues(), " \t\r\n\r\n")},
+  };
+  for (const auto& [label, text] : layouts) {
+    auto in = TextFileReader::FromText(text);
+    auto prizes = FreshTable();
+    EXPECT_EQ(ReadPrizeTable(in, prizes), 0) << label;
+    ExpectFilledUpTo(prizes, 110, label);
+    EXPECT_TRUE(in.AtEnd()) << label;
+  }
+}
+
+TEST(ReadPrizeTableTest, StopsAtTheFirstBadValueKeepingWhatCameBefore) {
+  struct Case {
+    std::string label;
+    int bad_index;          // where the bad value replaces a good one
+    std::string bad_value;  // empty string: the file ends there instead
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", 0, "", platform::kInputPastEndOfFile},
+      {"109 values", 109, "", platform::kInputPastEndOfFile},
+      {"ends mid-table", 57, "", platform::kInputPastEndOfFile},
+      {"text first", 0, "Spots", platform::kTypeMismatch},
+      {"text in the middle", 42, "ten", platform::kTypeMismatch},
+      {"decimal last", 109, "1.5", platform::kTypeMismatch},
+      {"beyond 32 bits", 11, "4294967296", platform::kOverflow},
+      {"huge digit run", 64, std::string(5000, '9'), platform::kOverflow},
+  };
+  for (const auto& c : cases) {
+    auto values = ValidValues();
+    if (c.bad_value.empty()) {
+      values.resize(static_cast<std::size_t>(c.bad_index));
+    } else {
+      values[static_cast<std::size_t>(c.bad_index)] = c.bad_value;
+    }
+    auto in = TextFileReader::FromText(Join(values, "\r\n"));
+    auto prizes = FreshTable();
+    EXPECT_EQ(ReadPrizeTable(in, prizes), c.error) << c.label;
+    ExpectFilledUpTo(prizes, c.bad_index, c.label);
+  }
+}
+
+TEST(ReadPrizeTableTest, LeavesTextAfterTheTableUnread) {
+  auto in = TextFileReader::FromText(Join(ValidValues(), "\r\n") + "not a number\r\n12\r\n");
+  auto prizes = FreshTable();
+  EXPECT_EQ(ReadPrizeTable(in, prizes), 0);
+  ExpectFilledUpTo(prizes, 110, "trailing text");
+  EXPECT_EQ(in.ReadField(), "not a number");
+  EXPECT_EQ(in.ReadInt32(), 12);
+}
+
+TEST(ReadPrizeTableTest, WrongTableShapeIsAnErrorNotACrash) {
+  auto in = TextFileReader::FromText(Join(ValidValues(), ","));
+  Array2<std::int32_t> too_small(1, 10, 0, 9);
+  EXPECT_EQ(ReadPrizeTable(in, too_small), platform::kSubscriptOutOfRange);
+  EXPECT_EQ(too_small(1, 9), PrizeAt(9));
+
+  auto in2 = TextFileReader::FromText(Join(ValidValues(), ","));
+  Array2<std::int32_t> unset;
+  EXPECT_EQ(ReadPrizeTable(in2, unset), platform::kSubscriptOutOfRange);
+}
+
+}  // namespace
+}  // namespace keno

@@ -1,0 +1,72 @@
+#include "tests/support/keno_test.h"
+
+#include <algorithm>
+
+#include "engine/busy.h"
+#include "engine/errors.h"
+#include "engine/game_state.h"
+#include "engine/pattern.h"
+#include "window/window_pause.h"
+#include "engine/random_seed.h"
+#include "engine/status.h"
+#include "platform/random.h"
+#include "window/forms.h"
+
+namespace testing_support {
+
+void ResetEngine() {
+  keno::ResetGameState();
+  keno::ResetStatusState();
+  keno::ResetErrorRecord();
+  keno::SystemBusy = keno::kFalse;
+  keno::NumberFrequency = {};
+  keno::NumberGroup = {};
+  keno::ResetPatternState();
+  window::ResetWindowPause();
+}
+
+void KenoTest::SetUp() {
+  platform::ResetForTests();
+  ResetEngine();
+  platform::SetPassQuantum(std::chrono::nanoseconds(0));
+  platform::SetRandomState(20261221);
+  platform::SetMessageBoxResponder([this](const platform::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return platform::kAnswerOk;
+  });
+  platform::SetInputBoxResponder([this](const platform::InputBoxRequest& r) {
+    inputs.push_back(r);
+    if (inputAnswers.empty()) return std::string();
+    std::string answer = inputAnswers.front();
+    inputAnswers.erase(inputAnswers.begin());
+    return answer;
+  });
+  platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
+  platform::SetCaptionObserver([this](const platform::Control& c, const std::string& text) {
+    if (c.name() == "lblStatus" && c.form().name() == "Keno") statusTexts.push_back(text);
+  });
+  window::RegisterForms();
+}
+
+void KenoTest::TearDown() {
+  platform::SetCaptionObserver(nullptr);
+  platform::ResetForTests();
+  ResetEngine();
+}
+
+std::vector<std::string> KenoTest::ShownStatusTexts() const {
+  std::vector<std::string> shown;
+  for (const auto& t : statusTexts)
+    if (!t.empty()) shown.push_back(t);
+  return shown;
+}
+
+bool KenoTest::StartKeno() {
+  return Run([] { platform::FormNamed("Keno").show(); });
+}
+
+bool KenoTest::BoxShown(const std::string& text) const {
+  return std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.text == text; });
+}
+
+}  // namespace testing_support

@@ -1,0 +1,43 @@
+#pragma once
+// The fixture of the game's tests: every test starts from program start with
+// no window created, message boxes and the input box answered and recorded,
+// passes of the message loop without their floor duration, and the random
+// generator in a fixed state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/control.h"
+
+namespace testing_support {
+
+class KenoTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The boxes shown so far.
+  std::vector<platform::MessageBoxRequest> boxes;
+  // Answers for the input box, used in turn ("" once they run out).
+  std::vector<std::string> inputAnswers;
+  std::vector<platform::InputBoxRequest> inputs;
+
+  // Every caption the main window's status line took, in order ("" when it
+  // was emptied).
+  std::vector<std::string> statusTexts;
+  // The same without the empty ones.
+  std::vector<std::string> ShownStatusTexts() const;
+
+  bool BoxShown(const std::string& text) const;
+  // Loads the main window as the program's start does; false if it ended.
+  bool StartKeno();
+  // Runs a handler as the event dispatch does; false when the program ended.
+  static bool Run(const std::function<void()>& handler) { return platform::Dispatch(handler); }
+};
+
+// Resets every engine variable to its program-start value.
+void ResetEngine();
+
+}  // namespace testing_support

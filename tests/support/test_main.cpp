@@ -1,0 +1,17 @@
+// Runs the tests with a real (offscreen) application and the game's windows
+// registered.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "platform/app.h"
+#include "window/forms.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  platform::Application app(argc, argv);
+  window::RegisterForms();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

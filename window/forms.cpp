@@ -1,0 +1,18 @@
+#include "window/forms.h"
+
+#include <memory>
+
+#include "platform/app.h"
+#include "window/main_window.h"
+#include "window/pattern_window.h"
+#include "window/winning_grid_window.h"
+
+namespace window {
+
+void RegisterForms() {
+  platform::RegisterForm("Keno", [] { return std::make_unique<KenoWindow>(); });
+  platform::RegisterForm("frmWinning", [] { return std::make_unique<WinningGridWindow>(); });
+  platform::RegisterForm("frmPattern", [] { return std::make_unique<PatternWindow>(); });
+}
+
+}  // namespace window

@@ -1,0 +1,119 @@
+// The main window's controls and menus as they stand at design time.
+#include "window/main_window.h"
+
+namespace window {
+
+using platform::ControlKind;
+
+void KenoWindow::Layout() {
+  move(600, 2175, 10680, 5400);
+  setStyle(platform::FormStyle::FixedDialog);
+  setFont({"MS Sans Serif", 8.25, true, false});
+
+  add(ControlKind::CommandButton, "cmdQuickpick", 240, 240, 1575, 1455).setCaption("Q&uickpick");
+  add(ControlKind::CommandButton, "cmdDisplay", 240, 1920, 1575, 1455).setCaption("Displ&ay Numbers");
+
+  auto bordered = [this](const char* name, const char* caption, int l, int t, int w, int h) -> platform::Control& {
+    platform::Control& label = add(ControlKind::Label, name, l, t, w, h);
+    label.setCaption(caption);
+    label.setBorder(true);
+    return label;
+  };
+  bordered("lblMethod", "Quickpicking Section:", 2040, 240, 4815, 255);
+  platform::Control& method = add(ControlKind::Frame, "fraMethod", 2040, 720, 4815, 975);
+  method.setCaption("&Quickpicking Method");
+  add(ControlKind::OptionButton, "optNumberPick", 240, 240, 1215, 495, &method).setCaption("&Numbers");
+  add(ControlKind::OptionButton, "optSpotPick", 1800, 240, 1215, 495, &method).setCaption("&Spots");
+  add(ControlKind::OptionButton, "optBothPick", 3480, 240, 1215, 495, &method).setCaption("&Both");
+
+  bordered("lblNumbers", "Display Section:", 2040, 1920, 4815, 255);
+  platform::Control& numbers = add(ControlKind::Frame, "fraNumbers", 2040, 2400, 4815, 975);
+  numbers.setCaption("Numbers To Displa&y");
+  add(ControlKind::OptionButton, "optPlayerNum", 240, 240, 1215, 495, &numbers).setCaption("Playe&r");
+  add(ControlKind::OptionButton, "optWinningNum", 1800, 240, 1215, 495, &numbers).setCaption("&Winning");
+  add(ControlKind::OptionButton, "optBothNum", 3480, 240, 1215, 495, &numbers).setCaption("Bot&h");
+
+  add(ControlKind::CommandButton, "cmdRules", 120, 3600, 3255, 615).setCaption("Input Rules");
+  add(ControlKind::CommandButton, "cmdPatternPlay", 3480, 3600, 1695, 615).setCaption("Pattern Play");
+  add(ControlKind::CommandButton, "cmdCommandShell", 5280, 3600, 1815, 615).setCaption("&Command Shell");
+  bordered("lblCurrentPattern", "Current Pattern:", 120, 4320, 2175, 255);
+  add(ControlKind::TextBox, "txtPattern", 2400, 4320, 8055, 285);
+
+  add(ControlKind::CommandButton, "cmdInput", 7200, 120, 3375, 495).setCaption("&Input Numbers");
+  platform::Control& options = add(ControlKind::CommandButton, "cmdOptions", 9000, 120, 1575, 495);
+  options.setCaption("Op&tions");
+  options.setVisible(false);
+  options.setEnabled(false);
+  bordered("lblSpots", "Sp&ots", 7200, 840, 1575, 315);
+  add(ControlKind::ComboBox, "cboSpots", 9000, 840, 1575, 315);
+  platform::Control& quickplay = add(ControlKind::CommandButton, "cmdQuickplay", 7200, 1320, 3375, 495);
+  quickplay.setCaption("Quic&kplay");
+  quickplay.setDefault(true);
+  add(ControlKind::CommandButton, "cmdPlay", 7200, 1920, 3375, 495).setCaption("&Play");
+  add(ControlKind::CommandButton, "cmdDispMatches", 7200, 2520, 3375, 495).setCaption("&Get Matches");
+  platform::Control& quit = add(ControlKind::CommandButton, "cmdQuit", 7200, 3120, 3375, 495);
+  quit.setCaption("&Done");
+  quit.setCancel(true);
+  platform::Control& secret = add(ControlKind::CommandButton, "cmdSecret", 7200, 3720, 3375, 255);
+  secret.setCaption("Se&cret");
+  secret.setVisible(false);
+  platform::Control& simulation = add(ControlKind::CommandButton, "cmdSimulation", 7200, 3720, 3375, 855);
+  simulation.setCaption("Si&mulation");
+  simulation.setVisible(false);
+
+  platform::Control& status = bordered("lblStatus", "", 0, 4680, 10485, 615);
+  status.setForeColor(platform::kWhite);
+  status.setBackColor(platform::kBlack);
+  status.setFont({"Times New Roman", 18, true, true});
+
+  addTimer("tmrNumbers", 1000, false);
+  addTimer("tmrSimulation", 100, false);
+
+  struct LineSpec {
+    const char* name;
+    int x1, y1, x2, y2;
+  };
+  static const LineSpec kLines[] = {
+      {"lin1", 120, 1800, 6960, 1800}, {"lin2", 6960, 120, 6960, 3480}, {"lin3", 120, 3480, 6960, 3480},
+      {"lin4", 120, 3480, 120, 120},   {"lin5", 6960, 120, 120, 120},   {"lin6", 1920, 120, 1920, 3480},
+      {"lin7", 1920, 600, 6960, 600},  {"lin8", 1920, 2280, 6960, 2280},
+  };
+  for (const LineSpec& l : kLines) {
+    platform::Control& line = addLine(l.name, l.x1, l.y1, l.x2, l.y2);
+    line.setBorderWidth(5);
+    if (std::string_view(l.name) == "lin1") line.setBorderColor(platform::kBlack);
+  }
+
+  platform::Control& file = addMenu("mnuFile", "&File");
+  addMenu("mnuOpenPlayer", "&Open Player Numbers", &file);
+  addMenu("mnuSavePlayer", "&Save Player Numbers", &file);
+  addMenu("mnuOpenWinning", "O&pen Winning Numbers", &file);
+  addMenu("mnuSaveWinning", "S&ave Winning Numbers", &file);
+  addMenu("mnuOpenRules", "Op&en Keno Rules", &file);
+  addMenu("mnuSaveRules", "Sa&ve Keno Rules", &file);
+  addMenu("mnuSeparator", "-", &file);
+  addMenu("mnuExit", "E&xit", &file);
+  platform::Control& actions = addMenu("mnuActions", "&Actions");
+  addMenu("mnuDisplay", "&Display Numbers", &actions);
+  addMenu("mnuMatches", "&Get Matches", &actions);
+  addMenu("mnuInput", "&Input Player Numbers", &actions);
+  addMenu("mnuPlay", "&Play", &actions);
+  addMenu("mnuQuickpick", "&Quickpick", &actions);
+  addMenu("mnuQuickplay", "Q&uickplay", &actions);
+  addMenu("mnuStopSimulation", "&Stop Simulation", &actions);
+  platform::Control& opts = addMenu("mnuOptions", "&Options");
+  addMenu("mnuRandom", "&Enhanced Random Numbers", &opts);
+  addMenu("mnuStatus", "Show &Status", &opts);
+  addMenu("mnuToolbar", "Show &Toolbar", &opts);
+  addMenu("mnuWinningGrid", "Show &Winning Number Grid", &opts);
+  platform::Control& help = addMenu("mnuHelp", "&Help");
+  addMenu("mnuAbout", "&About", &help);
+  addMenu("mnuDedication", "&Dedication", &help);
+  addMenu("mnuInformation", "&Information", &help);
+  addMenu("mnuRating", "Ra&ting", &help);
+
+  control("optNumberPick").setValue(-1);
+  control("optPlayerNum").setValue(-1);
+}
+
+}  // namespace window

@@ -1,0 +1,111 @@
+#include "window/window_routines.h"
+
+#include "engine/busy.h"
+#include "engine/game_state.h"
+#include "engine/main_window.h"
+#include "engine/status.h"
+#include "platform/app.h"
+#include "platform/convert.h"
+
+namespace window {
+
+namespace {
+
+// Windows built later may not exist in every build; routines that show them
+// do nothing until they do.
+platform::Form* Known(std::string_view name) {
+  return platform::FormRegistered(name) ? &platform::FormNamed(name) : nullptr;
+}
+
+}  // namespace
+
+void SetReturnFormName(const std::string& name) { keno::ReturnFormName = name; }
+std::string GetReturnFormName() { return keno::ReturnFormName; }
+void SetToolbarShown(Flag flag) { keno::ToolbarShown = flag; }
+Flag GetToolbarShown() { return keno::ToolbarShown; }
+void SetInputDialogOpen(Flag flag) { keno::InputDialogOpen = flag; }
+Flag GetInputDialogOpen() { return keno::InputDialogOpen; }
+void SetKeypadTarget(platform::Control* box) { keno::KeypadTarget = box; }
+platform::Control* GetKeypadTarget() { return keno::KeypadTarget; }
+
+void ShowNumberEntry() {
+  if (auto* keypad = Known("frmNumberEntry")) keypad->show();
+}
+
+void HideNumberEntry() {
+  if (auto* keypad = Known("frmNumberEntry")) keypad->hide();
+}
+
+void ShowKeno() { keno::Keno().show(); }
+
+void HideToolbar() {
+  if (auto* toolbar = Known("frmKenoTool")) toolbar->hide();
+  keno::Keno().setFocus();
+}
+
+void FetchToolbar() {
+  keno::UpdateSystemStatus(keno::Keno(), "Fetching toolbar", 0, 0);
+  keno::SetControlsEnabled(keno::Keno(), keno::kFalse);
+  if (auto* toolbar = Known("frmKenoTool")) toolbar->show();
+  keno::SetControlsEnabled(keno::Keno(), keno::kTrue);
+}
+
+void SetSimulationTimer(Flag flag) { keno::KenoControl("tmrSimulation").setEnabled(flag != 0); }
+
+Flag ListIsEmpty(platform::Control& list) { return keno::ToFlag(list.listCount() == 0); }
+Flag ListHasSelection(platform::Control& list) { return keno::ToFlag(list.listIndex() != -1); }
+
+Flag InListBounds(platform::Control& list, Int16 index) {
+  return keno::ToFlag(index >= 0 && index < list.listCount());
+}
+
+Flag FocusListItem(platform::Control& list, Int16 index) {
+  list.setFocus();
+  if (list.list(index).empty()) return keno::kFalse;
+  list.setListIndex(index);
+  return keno::kTrue;
+}
+
+void SortListNumbers(platform::Control& list) {
+  const int n = list.listCount();
+  for (int j = 1; j <= n - 1; ++j) {
+    const int m = list.listCount();
+    for (int i = 0; i <= m - j - 1; ++i)
+      if (platform::Val(list.list(i + 1)) < platform::Val(list.list(i)))
+        SwapListElements(list, static_cast<Int16>(i), static_cast<Int16>(i + 1));
+  }
+}
+
+void SwapListElements(platform::Control& list, Int16 i, Int16 j) {
+  if (keno::IsTrue(InListBounds(list, i)) && keno::IsTrue(InListBounds(list, j))) {
+    const Int16 kept = platform::TextToInt16(list.list(i));
+    list.setList(i, list.list(j));
+    list.setList(j, keno::TrimNumber(platform::Str(kept)));
+    return;
+  }
+  platform::MsgBox("List element out of bounds", platform::kCritical, "SwapListElements");
+  platform::End();
+}
+
+void ClearAndFocus(platform::Control& box) {
+  box.setText("");
+  if (box.visible()) {
+    box.setFocus();
+    return;
+  }
+  platform::MsgBox("Attempt to set invisible focus", platform::kCritical, "Clear text and retry");
+}
+
+void FocusFormByName(const std::string& name) {
+  for (platform::Form* form : platform::LoadedForms()) {
+    if (form->name() != name) continue;
+    try {
+      form->setFocus();
+    } catch (const platform::RuntimeError&) {
+      // A hidden window cannot take the focus; the caller has nothing to undo.
+    }
+    return;
+  }
+}
+
+}  // namespace window

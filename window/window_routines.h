@@ -1,0 +1,40 @@
+#pragma once
+// Routines the windows share: window-state accessors, showing and hiding the
+// keypad, toolbar and main window, list tests and the numeric list sort,
+// and focus helpers.
+#include <string>
+
+#include "engine/types.h"
+#include "platform/control.h"
+
+namespace window {
+
+using keno::Flag;
+using keno::Int16;
+
+void SetReturnFormName(const std::string& name);
+std::string GetReturnFormName();
+void SetToolbarShown(Flag flag);
+Flag GetToolbarShown();
+void SetInputDialogOpen(Flag flag);
+Flag GetInputDialogOpen();
+void SetKeypadTarget(platform::Control* box);
+platform::Control* GetKeypadTarget();
+
+void ShowNumberEntry();
+void HideNumberEntry();
+void ShowKeno();
+void HideToolbar();
+void FetchToolbar();
+void SetSimulationTimer(Flag flag);
+
+Flag ListIsEmpty(platform::Control& list);
+Flag ListHasSelection(platform::Control& list);
+Flag InListBounds(platform::Control& list, Int16 index);
+Flag FocusListItem(platform::Control& list, Int16 index);
+void SortListNumbers(platform::Control& list);
+void SwapListElements(platform::Control& list, Int16 i, Int16 j);
+void ClearAndFocus(platform::Control& box);
+void FocusFormByName(const std::string& name);
+
+}  // namespace window
