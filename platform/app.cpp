@@ -140,6 +140,15 @@ class KeyRouter : public QObject {
   }
 };
 
+// The offscreen platform of the tests warns about every window it cannot
+// raise; that says nothing about the program.
+QtMessageHandler g_defaultMessages = nullptr;
+
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains("does not support raise()")) return;
+  if (g_defaultMessages) g_defaultMessages(type, context, message);
+}
+
 void InstallFonts() {
   // Metric-compatible stand-ins for the fonts the windows were laid out in.
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
@@ -221,6 +230,7 @@ void UnregisterLoaded(Form& form) {
 Application::Application(int& argc, char** argv) {
   if (!QApplication::instance()) new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
   InstallFonts();
   static KeyRouter router;
   qApp->installEventFilter(&router);

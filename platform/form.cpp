@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -60,6 +61,12 @@ class ClientArea : public QWidget {
  private:
   Form& form_;
 };
+
+// Brings a window to the front; the offscreen platform has no stacking.
+void Raise(QWidget* w) {
+  if (QGuiApplication::platformName() != "offscreen") w->raise();
+  w->activateWindow();
+}
 
 }  // namespace
 
@@ -227,8 +234,7 @@ void Form::show(bool modal) {
   QWidget* w = native_->window;
   w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   w->show();
-  w->raise();
-  w->activateWindow();
+  Raise(w);
   if (!modal) return;
   // A modal window holds its caller until it is hidden or unloaded.
   QEventLoop loop;
@@ -247,8 +253,7 @@ void Form::hide() {
 
 void Form::setFocus() {
   if (!visible_ || !native_) Raise(kInvalidCall);
-  native_->window->raise();
-  native_->window->activateWindow();
+  Raise(native_->window);
 }
 
 void Form::markUnloaded() {
