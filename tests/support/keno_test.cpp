@@ -65,6 +65,13 @@ bool KenoTest::StartKeno() {
   return Run([] { platform::FormNamed("Keno").show(); });
 }
 
+bool KenoTest::StartGame() {
+  const bool running = StartKeno();
+  boxes.clear();
+  statusTexts.clear();
+  return running;
+}
+
 bool KenoTest::BoxShown(const std::string& text) const {
   return std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.text == text; });
 }

@@ -33,6 +33,8 @@ class KenoTest : public ::testing::Test {
   bool BoxShown(const std::string& text) const;
   // Loads the main window as the program's start does; false if it ended.
   bool StartKeno();
+  // The same, then forgets the boxes and status texts of the start-up.
+  bool StartGame();
   // Runs a handler as the event dispatch does; false when the program ended.
   static bool Run(const std::function<void()>& handler) { return platform::Dispatch(handler); }
 };

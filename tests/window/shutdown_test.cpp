@@ -1,0 +1,147 @@
+// Closing the main window: the notice for each cause and state, the last
+// reports, and the end of the program.
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "engine/busy.h"
+#include "engine/game_state.h"
+#include "engine/status.h"
+#include "platform/app.h"
+#include "platform/testing.h"
+#include "tests/support/keno_test.h"
+
+namespace {
+
+using namespace keno;
+
+class ShutdownTest : public testing_support::KenoTest {
+ protected:
+  platform::Form& Keno() { return platform::FormNamed("Keno"); }
+  platform::Control& SimulationTimer() { return Keno().control("tmrSimulation"); }
+  // Lets events run until the program ends (or a generous number of passes).
+  bool RunUntilEnded() {
+    return !Run([] {
+      for (int pass = 0; pass < 10000; ++pass) platform::DoEvents();
+    });
+  }
+};
+
+struct CloseCase {
+  int cause;
+  bool busy;
+  bool timer;
+  const char* notice;  // nullptr: no notice
+  int icon;
+};
+
+TEST_F(ShutdownTest, EachCauseAndStateShowsItsNoticeAndEndsTheProgram) {
+  const CloseCase cases[] = {
+      {0, true, true, "Simulation detected, user shut down", platform::kCritical},
+      {0, true, false, "System busy, user shut down", platform::kCritical},
+      {0, false, true, "Invisible simulation, user shut down", platform::kCritical},
+      {0, false, false, nullptr, 0},
+      {1, true, true, "Simulation detected, code shut down", platform::kCritical},
+      {1, true, false, "System busy, code shut down", platform::kCritical},
+      {1, false, true, "Invisible simulation detected, code shut down", platform::kCritical},
+      {1, false, false, nullptr, 0},
+      {2, true, false, "Forced Windows shutdown detected, shutting down", platform::kExclamation},
+      {2, false, false, "Forced Windows shutdown detected, shutting down", platform::kExclamation},
+      {3, false, true, "Forced task shutdown detected, shutting down", platform::kExclamation},
+      {3, false, false, "Forced task shutdown detected, shutting down", platform::kExclamation},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE("cause " + std::to_string(c.cause) + (c.busy ? " busy" : "") + (c.timer ? " timer" : ""));
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(StartGame());
+    if (c.busy) {
+      ASSERT_TRUE(Run([this] { BeginBusy(Keno()); }));
+    }
+    ASSERT_EQ(SystemBusy, ToFlag(c.busy));
+    SimulationTimer().setEnabled(c.timer);
+    boxes.clear();
+    statusTexts.clear();
+
+    EXPECT_FALSE(Run([&] { platform::RequestClose(Keno(), c.cause); }));
+
+    if (c.notice) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, c.notice);
+      EXPECT_EQ(boxes[0].style, c.icon);
+      EXPECT_EQ(boxes[0].title, ProgramTitle);
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+    EXPECT_EQ(ShownStatusTexts(), (std::vector<std::string>{"Deallocating resources...", "Quitting..."}));
+    EXPECT_EQ(SystemBusy, kFalse);
+    EXPECT_FALSE(SimulationTimer().enabled());
+    EXPECT_TRUE(platform::Ended());
+    EXPECT_TRUE(platform::LoadedForms().empty());
+  }
+}
+
+TEST_F(ShutdownTest, LeavingTheBusyStateOnCloseRestoresThePointersAndControls) {
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(Run([this] { BeginBusy(Keno()); }));
+  ASSERT_FALSE(Keno().control("cmdPlay").enabled());
+  EXPECT_FALSE(Run([this] { platform::RequestClose(Keno(), 0); }));
+  EXPECT_TRUE(Keno().control("cmdPlay").enabled());
+  EXPECT_EQ(Keno().control("cmdPlay").mousePointer(), platform::kPointerDefault);
+}
+
+TEST_F(ShutdownTest, WithTheStatusDisplayOffTheCloseShowsNothing) {
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(Run([this] { ToggleSystemStatus(Keno()); }));
+  statusTexts.clear();
+  EXPECT_FALSE(Run([this] { platform::Unload(Keno()); }));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(ShownStatusTexts().empty());
+}
+
+TEST_F(ShutdownTest, AnUnknownCauseSkipsTheLastReportsAndStillEnds) {
+  ASSERT_TRUE(StartGame());
+  statusTexts.clear();
+  EXPECT_FALSE(Run([this] { platform::RequestClose(Keno(), 7); }));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(ShownStatusTexts().empty());
+}
+
+TEST_F(ShutdownTest, TheCloseBoxTheSessionEndAndSigtermArriveAsCloseRequests) {
+  ASSERT_TRUE(StartGame());
+  platform::WindowOf(Keno())->close();
+  EXPECT_TRUE(platform::Ended());
+  EXPECT_TRUE(boxes.empty());
+
+  TearDown();
+  SetUp();
+  ASSERT_TRUE(StartGame());
+  platform::SimulateSessionEnd();
+  EXPECT_TRUE(RunUntilEnded());
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].text, "Forced Windows shutdown detected, shutting down");
+
+  TearDown();
+  SetUp();
+  ASSERT_TRUE(StartGame());
+  platform::SimulateTaskManagerClose();
+  EXPECT_TRUE(RunUntilEnded());
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].text, "Forced task shutdown detected, shutting down");
+}
+
+TEST_F(ShutdownTest, DoneAndExitCloseAsTheProgram) {
+  ASSERT_TRUE(StartGame());
+  SimulationTimer().setEnabled(true);
+  Keno().control("cmdQuit").click();
+  EXPECT_TRUE(platform::Ended());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Invisible simulation detected, code shut down");
+
+  TearDown();
+  SetUp();
+  ASSERT_TRUE(StartGame());
+  platform::TriggerMenu(Keno().control("mnuExit"));
+  EXPECT_TRUE(platform::Ended());
+}
+
+}  // namespace
