@@ -99,10 +99,12 @@ class KeyRouter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget != QApplication::focusWidget()) {
-      // Only the focus widget's own delivery is routed, once.
-      if (!(widget && widget->isWindow() && !QApplication::focusWidget())) return false;
-    }
+    if (!widget) return false;
+    // A key goes first to the focus widget and then up through its parents:
+    // route it once, where it enters the window.
+    QWidget* focus = QApplication::focusWidget();
+    const bool entersHere = widget == focus || !focus || focus->window() != widget->window();
+    if (!entersHere) return false;
     Form* form = FormOf(widget);
     if (!form || !form->loaded()) return false;
     auto* key = static_cast<QKeyEvent*>(event);

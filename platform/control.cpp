@@ -50,8 +50,10 @@ class Clickable : public Base {
   Control* control = nullptr;
 
  protected:
+  // The control takes its clicks: they do not also reach the window behind it.
   void mousePressEvent(QMouseEvent* e) override {
     Base::mousePressEvent(e);
+    e->accept();
     if (control && control->onMouseDown) {
       const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
       const QPoint p = e->position().toPoint() * kTwipsPerPixel;
@@ -60,6 +62,7 @@ class Clickable : public Base {
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     Base::mouseReleaseEvent(e);
+    e->accept();
     if (!control) return;
     const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
     const QPoint p = e->position().toPoint() * kTwipsPerPixel;

@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a normal build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzz run of
-# the prize file reader.
+# Builds and runs every test: a short fuzz run of the prize file reader, the
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the tests
+# of a normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+echo "== fuzzing the prize file reader"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKENO_FUZZ=ON -DKENO_BENCH=OFF -DKENO_TESTS=OFF >/dev/null
+cmake --build build/fuzz --target prize_file_fuzz
+mkdir -p build/fuzz/corpus
+build/fuzz/tests/prize_file_fuzz -max_total_time=30 -max_len=4096 build/fuzz/corpus tests/fuzz/seeds 2>&1 | tail -n 3
 
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKENO_SANITIZE=ON -DKENO_BENCH=OFF
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKENO_SANITIZE=ON -DKENO_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKENO_FUZZ=ON -DKENO_BENCH=OFF -DKENO_TESTS=OFF
-cmake --build build/fuzz --target prize_file_fuzz
-mkdir -p build/fuzz/corpus
-build/fuzz/tests/fuzz/prize_file_fuzz -max_total_time=30 -max_len=4096 build/fuzz/corpus tests/fuzz/seeds
+echo "== tests"
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/test -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
