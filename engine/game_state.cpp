@@ -11,8 +11,9 @@ Int16 NumberOfSpots;
 NumberArray PlayerNumbers;
 NumberArray WinningNumbers;
 NumberArray MatchedNumbers;
-platform::Array<Flag> PlayerNumberAvailable;
-platform::Array<Flag> WinningNumberAvailable;
+// The tables and the prize table have their bounds from program start.
+platform::Array<Flag> PlayerNumberAvailable(1, 80);
+platform::Array<Flag> WinningNumberAvailable(1, 80);
 Flag PlayerNumbersValid;
 Flag WinningNumbersValid;
 Int16 NumberOfMatches;
@@ -25,7 +26,7 @@ std::string MatchRatioText;
 std::string PrizeText;
 std::string MatchedNumbersText;
 std::string ResultsText;
-platform::Array2<Int32> KenoPrize;
+platform::Array2<Int32> KenoPrize(1, 10, 0, 10);
 Int32 ElapsedTimeTotal;
 
 std::string ProgramTitle;

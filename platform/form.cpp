@@ -229,12 +229,18 @@ void Form::load() {
 void Form::show(bool modal) {
   load();
   if (!loaded_) return;
+  QWidget* w = native_->window;
+  const bool wasShown = w->isVisible();
   visible_ = true;
   modal_ = modal;
-  QWidget* w = native_->window;
-  w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-  w->show();
-  Raise(w);
+  // A window that its own Load has shown already stays where it is, behind
+  // any window that Load showed after it.
+  if (!wasShown || modal) {
+    if (wasShown) w->hide();  // the modality of a shown window cannot change
+    w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    w->show();
+    Raise(w);
+  }
   if (!modal) return;
   // A modal window holds its caller until it is hidden or unloaded.
   QEventLoop loop;

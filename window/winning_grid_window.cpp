@@ -22,6 +22,12 @@ WinningGridWindow::WinningGridWindow() : platform::Form("frmWinning") {
     box.onClick = [this, i] { chkWinningGrid_Click(i); };
   }
   const platform::FontSpec bold{"MS Sans Serif", 8.25, true, false};
+  // Grid Reset lies behind Quickplay in the same place: it is added first.
+  platform::Control& reset = add(ControlKind::CommandButton, "cmdGridTest", 120, 2520, 2655, 375);
+  reset.setCaption("&Grid Reset");
+  reset.setFont(bold);
+  reset.setEnabled(false);
+  reset.onClick = [this] { cmdGridTest_Click(); };
   platform::Control& quickplay = add(ControlKind::CommandButton, "cmdQuickplay", 120, 2520, 2655, 375);
   quickplay.setCaption("&Quickplay");
   quickplay.setFont(bold);
@@ -29,11 +35,6 @@ WinningGridWindow::WinningGridWindow() : platform::Form("frmWinning") {
     ClearWinningGrid();
     Keno().call("cmdQuickplay_Click");
   };
-  platform::Control& reset = add(ControlKind::CommandButton, "cmdGridTest", 120, 2520, 2655, 375);
-  reset.setCaption("&Grid Reset");
-  reset.setFont(bold);
-  reset.setEnabled(false);
-  reset.onClick = [this] { cmdGridTest_Click(); };
   platform::Control& number = add(ControlKind::Label, "lblNumber", 120, 2520, 2655, 255);
   number.setVisible(false);
   number.setBorder(true);
