@@ -42,12 +42,16 @@ ObjectRef ObjectAt(int j, int i) {
   return &f.controlAt(i);
 }
 
-// Advances a loop counter of the shared wait by one, stopping at the top of
-// the 16-bit range instead of overflowing.
-bool Advance(Int16& counter) {
-  if (counter == INT16_MAX) return false;
-  ++counter;
-  return true;
+// One counted loop of the wait. The counter is the shared variable itself, so a
+// nested wait or a kill moves it; the end is taken once, when the loop starts.
+// At the top of the 16-bit range the loop stops instead of overflowing.
+template <class Body>
+void CountTo(Int16& counter, Int16 end, Body&& body) {
+  for (counter = 1; counter <= end;) {
+    body();
+    if (counter == INT16_MAX) break;
+    ++counter;
+  }
 }
 
 }  // namespace
@@ -95,7 +99,8 @@ void UpdateSystemStatus(platform::Form& window, const std::string& text, Int32 f
     case 8:
     case 16: {
       everyLoadedWindow([&](platform::Form& f) { everyControl(f, false); });
-      step([&] { platform::MsgBox(text, flag == 8 ? platform::kCritical : platform::kCritical | platform::kSystemModal, box); });
+      const int style = flag == 8 ? platform::kCritical : platform::kCritical | platform::kSystemModal;
+      step([&] { platform::MsgBox(text, style, box); });
       everyLoadedWindow([&](platform::Form& f) { everyControl(f, true); });
       break;
     }
@@ -159,22 +164,14 @@ void RunSystemDelay(const Int16& count, Flag long_form) {
     DelayWork();
   };
   if (long_form != kTrue) {
-    for (SystemDelayCounterInner = 1; SystemDelayCounterInner <= end;) {
-      pass();
-      if (!Advance(SystemDelayCounterInner)) break;
-    }
+    CountTo(SystemDelayCounterInner, end, pass);
     return;
   }
-  for (SystemDelayCounterOuter = 1; SystemDelayCounterOuter <= end;) {
-    for (SystemDelayCounterMiddle = 1; SystemDelayCounterMiddle <= SystemDelayLimit;) {
-      for (SystemDelayCounterInner = 1; SystemDelayCounterInner <= SystemDelayLimit;) {
-        pass();
-        if (!Advance(SystemDelayCounterInner)) break;
-      }
-      if (!Advance(SystemDelayCounterMiddle)) break;
-    }
-    if (!Advance(SystemDelayCounterOuter)) break;
-  }
+  // The inner loops run to the limit as it stands when each of them starts.
+  CountTo(SystemDelayCounterOuter, end, [&] {
+    CountTo(SystemDelayCounterMiddle, SystemDelayLimit,
+            [&] { CountTo(SystemDelayCounterInner, SystemDelayLimit, pass); });
+  });
 }
 
 void KillSystemDelay() {
