@@ -66,8 +66,10 @@ class ClientArea : public QWidget {
 Form::Form(std::string name) : name_(std::move(name)) {}
 
 Form::~Form() {
-  controls_.clear();
+  // The widgets go first: while they are taken down they may still signal
+  // the controls they belong to.
   if (native_) delete native_->window;
+  controls_.clear();
 }
 
 void Form::setCaption(const std::string& text) {
@@ -99,6 +101,19 @@ void Form::setFont(const FontSpec& font) {
 void Form::setStyle(FormStyle style, bool controlBox) {
   style_ = style;
   controlBox_ = controlBox;
+  if (!native_) return;
+  applyStyle();
+  move(left_, top_, width_, height_);
+  // A new frame hides the window; a shown window stays shown.
+  if (visible_) native_->window->show();
+}
+
+void Form::applyStyle() {
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  flags |= style_ == FormStyle::FixedToolWindow ? Qt::Tool : Qt::Window;
+  if (controlBox_) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  if (style_ == FormStyle::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
+  native_->window->setWindowFlags(flags);
 }
 
 void Form::move(int left, int top, int width, int height) {
@@ -107,8 +122,15 @@ void Form::move(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   if (!native_) return;
+  const QSize size(ToPixels(width), ToPixels(height) + native_->menuHeight);
   native_->client->setGeometry(0, native_->menuHeight, ToPixels(width), ToPixels(height));
-  native_->window->setFixedSize(ToPixels(width), ToPixels(height) + native_->menuHeight);
+  if (style_ == FormStyle::Sizable) {
+    native_->window->setMinimumSize(0, 0);
+    native_->window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    native_->window->resize(size);
+  } else {
+    native_->window->setFixedSize(size);
+  }
   native_->window->move(ToPixels(left), ToPixels(top));
 }
 
@@ -184,11 +206,7 @@ void Form::createNative() {
   auto* window = new TopWindow(*this);
   native_->window = window;
   window->setProperty("kenoForm", QVariant::fromValue<void*>(this));
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (style_ == FormStyle::FixedToolWindow) flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (controlBox_) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-  if (style_ == FormStyle::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
-  window->setWindowFlags(flags);
+  applyStyle();
   window->setWindowTitle(QString::fromStdString(caption_));
 
   const bool hasMenus = std::any_of(controls_.begin(), controls_.end(),
@@ -225,10 +243,14 @@ void Form::show(bool modal) {
   visible_ = true;
   modal_ = modal;
   QWidget* w = native_->window;
-  w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+  // A shown window takes a new modality only when it is shown again.
+  if (w->isVisible() && w->windowModality() != modality) w->hide();
+  w->setWindowModality(modality);
   w->show();
   w->raise();
   w->activateWindow();
+  LeaveIfEnded();
   if (!modal) return;
   // A modal window holds its caller until it is hidden or unloaded.
   QEventLoop loop;
@@ -243,12 +265,14 @@ void Form::show(bool modal) {
 void Form::hide() {
   visible_ = false;
   if (native_) native_->window->hide();
+  LeaveIfEnded();
 }
 
 void Form::setFocus() {
   if (!visible_ || !native_) Raise(kInvalidCall);
   native_->window->raise();
   native_->window->activateWindow();
+  LeaveIfEnded();
 }
 
 void Form::markUnloaded() {
