@@ -32,6 +32,7 @@ struct Runtime {
   int depth = 0;              // handlers running, nested
   int modalLoops = 0;
   bool mainLoop = false;      // QApplication::exec is running
+  int generation = 0;         // bumped by ResetForTests: requests posted before it are void
   std::chrono::nanoseconds quantum{100'000};
   std::function<void(const RuntimeError&)> untrapped;
   std::function<int(const MessageBoxRequest&)> msgBoxResponder;
@@ -48,6 +49,15 @@ int g_signalPipe[2] = {-1, -1};
 void OnTerminate(int) {
   const char byte = 3;
   if (g_signalPipe[1] >= 0) (void)!write(g_signalPipe[1], &byte, 1);
+}
+
+// Empties the self-pipe; true when SIGTERM had written to it.
+bool DrainSignalPipe() {
+  char buffer[16];
+  bool any = false;
+  if (g_signalPipe[0] >= 0)
+    while (read(g_signalPipe[0], buffer, sizeof buffer) > 0) any = true;
+  return any;
 }
 
 void ReportUntrapped(const RuntimeError& e) {
@@ -71,9 +81,12 @@ void StopLoops() {
   if (R().mainLoop) QCoreApplication::exit(0);
 }
 
-Control* FocusedControl(Form& form) {
-  Control* c = ControlOf(QApplication::focusWidget());
-  return c && &c->form() == &form ? c : nullptr;
+// The control that a widget belongs to (a widget inside a control counts as
+// the control), or nullptr for the window itself.
+Control* ControlNear(QWidget* widget, const Form& form) {
+  for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+    if (Control* c = ControlOf(w); c && &c->form() == &form) return c;
+  return nullptr;
 }
 
 Control* ButtonWith(Form& form, bool defaultButton) {
@@ -92,53 +105,105 @@ bool Usable(Control* c) {
   return true;
 }
 
-// Enter and Esc press the default and cancel buttons; typed characters go to
-// the window's KeyPress (first, with key preview) and the focused control's.
-class KeyRouter : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget) return false;
-    // A key goes first to the focus widget and then up through its parents:
-    // route it once, where it enters the window.
-    QWidget* focus = QApplication::focusWidget();
-    const bool entersHere = widget == focus || !focus || focus->window() != widget->window();
-    if (!entersHere) return false;
-    Form* form = FormOf(widget);
-    if (!form || !form->loaded()) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    Control* focused = FocusedControl(*form);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      Control* target = focused && focused->kind() == ControlKind::CommandButton ? focused
-                                                                                 : ButtonWith(*form, true);
-      if (Usable(target)) {
-        target->click();
-        return true;
+int AsciiOf(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+  }
+  const QString text = key.text();
+  return !text.isEmpty() && text.at(0).unicode() < 128 ? text.at(0).unicode() : 0;
+}
+
+// The key that types a character, for a KeyPress handler that changed it.
+int KeyOf(int ascii) {
+  switch (ascii) {
+    case 8: return Qt::Key_Backspace;
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    default: break;
+  }
+  if (ascii >= 'a' && ascii <= 'z') return ascii - 'a' + 'A';
+  return ascii >= 32 && ascii < 127 ? ascii : Qt::Key_unknown;
+}
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The native application. Every event reaches notify once, at its first
+// receiver (its propagation to the parents does not pass here again), so
+// this is where input for an unloaded window is dropped and where keys are
+// routed: Enter and Esc press the default and cancel buttons, and typed
+// characters go to the window's KeyPress (first, with key preview; alone
+// when no control of it has the key) and to the control's.
+class NativeApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (receiver->isWidgetType() && IsInput(event->type())) {
+      auto* widget = static_cast<QWidget*>(receiver);
+      if (Form* form = FormOf(widget)) {
+        if (!form->loaded()) return true;
+        // Keys for a popup (an open menu or list) are the popup's own.
+        if (event->type() == QEvent::KeyPress && widget->window() == form->native()->window) {
+          auto* key = static_cast<QKeyEvent*>(event);
+          const int typed = RouteKey(*form, widget, *key);
+          if (typed == kConsumed) return true;
+          if (typed != kUnchanged) {
+            QKeyEvent changed(QEvent::KeyPress, KeyOf(typed), key->modifiers(), QString(QChar(typed)));
+            return QApplication::notify(receiver, &changed);
+          }
+        }
       }
     }
-    if (key->key() == Qt::Key_Escape) {
-      Control* target = ButtonWith(*form, false);
+    return QApplication::notify(receiver, event);
+  }
+
+ private:
+  static constexpr int kUnchanged = -1;
+  static constexpr int kConsumed = 0;
+
+  // Returns kConsumed, kUnchanged, or the character a KeyPress handler put
+  // in place of the typed one.
+  static int RouteKey(Form& form, QWidget* widget, const QKeyEvent& key) {
+    Control* focused = ControlNear(widget, form);
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (enter || key.key() == Qt::Key_Escape) {
+      Control* target = enter && focused && focused->kind() == ControlKind::CommandButton
+                            ? focused
+                            : ButtonWith(form, enter);
       if (Usable(target)) {
-        target->click();
-        return true;
+        target->userClick();
+        return kConsumed;
       }
     }
-    int ascii = 0;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ascii = 13;
-    else if (key->key() == Qt::Key_Escape) ascii = 27;
-    else if (key->key() == Qt::Key_Backspace) ascii = 8;
-    else if (!key->text().isEmpty() && key->text().at(0).unicode() < 128) ascii = key->text().at(0).unicode();
-    if (ascii == 0) return false;
-    bool consumed = false;
+    const int ascii = AsciiOf(key);
+    if (ascii == 0) return kUnchanged;
+    int k = ascii;
     Dispatch([&] {
-      int k = ascii;
-      const bool toForm = form->keyPreview() || !focused || !focused->onKeyPress;
-      if (toForm) form->Form_KeyPress(k);
-      if (k != 0 && focused && focused->onKeyPress) focused->onKeyPress(k);
-      consumed = k == 0;
+      if (form.keyPreview() || !focused) form.Form_KeyPress(k);
+      if (k != 0 && focused && focused->onKeyPress && form.loaded()) focused->onKeyPress(k);
     });
-    return consumed;
+    if (k <= 0 || k > 0xFFFF || !form.loaded() || Ended()) return kConsumed;
+    return k == ascii ? kUnchanged : k;
   }
 };
 
@@ -230,12 +295,10 @@ void UnregisterLoaded(Form& form) {
 // ---- The program ----------------------------------------------------------------
 
 Application::Application(int& argc, char** argv) {
-  if (!QApplication::instance()) new QApplication(argc, argv);
+  if (!QApplication::instance()) new NativeApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
   InstallFonts();
-  static KeyRouter router;
-  qApp->installEventFilter(&router);
 
   // The desktop session's end reaches every window as a close of cause 2.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
@@ -248,10 +311,7 @@ Application::Application(int& argc, char** argv) {
     fcntl(g_signalPipe[1], F_SETFL, O_NONBLOCK);
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-      char buffer[16];
-      while (read(g_signalPipe[0], buffer, sizeof buffer) > 0) {
-      }
-      Dispatch([] { CloseAll(kCloseByTaskManager); });
+      if (DrainSignalPipe()) Dispatch([] { CloseAll(kCloseByTaskManager); });
     });
     struct sigaction action {};
     action.sa_handler = OnTerminate;
@@ -349,10 +409,17 @@ bool Dispatch(const std::function<void()>& handler) {
     ReportUntrapped(RuntimeError(kOutOfMemory, ErrorSourceName(), ErrorDescription(kOutOfMemory)));
   } catch (const std::exception& e) {
     ReportUntrapped(RuntimeError(kInternalError, ErrorSourceName(), e.what()));
+  } catch (...) {
+    // Nothing may unwind into the native event loop.
+    ReportUntrapped(RuntimeError(kInternalError, ErrorSourceName(), ErrorDescription(kInternalError)));
   }
   --r.depth;
   if (r.ended) StopLoops();
   return !r.ended;
+}
+
+void LeaveIfEnded() {
+  if (R().ended && R().depth > 0) throw ProgramEnded{};
 }
 
 void SetUntrappedErrorHandler(std::function<void(const RuntimeError&)> handler) {
@@ -439,11 +506,18 @@ void ResetForTests() {
   r.ended = false;
   r.depth = 0;
   r.modalLoops = 0;
+  // Close requests still on their way belong to the forgotten program.
+  ++r.generation;
+  DrainSignalPipe();
 }
 
 void SimulateSessionEnd() {
-  QMetaObject::invokeMethod(qApp, [] { Dispatch([] { CloseAll(kCloseBySessionEnd); }); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp,
+      [generation = R().generation] {
+        if (generation == R().generation) Dispatch([] { CloseAll(kCloseBySessionEnd); });
+      },
+      Qt::QueuedConnection);
 }
 
 void SimulateTaskManagerClose() { std::raise(SIGTERM); }

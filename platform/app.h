@@ -16,10 +16,11 @@ namespace platform {
 
 // ---- The program ---------------------------------------------------------
 
-// Owns the native application. Create one before any window is shown.
+// Owns the native application, which it makes itself (keys are routed
+// there): create one before any window is shown and before anything else
+// makes the native application.
 class Application {
  public:
-  // headless: no real display is needed (tests and benchmarks).
   Application(int& argc, char** argv);
   ~Application();
   // Runs start (through the event dispatch), then the message loop until the

@@ -42,7 +42,14 @@ int ButtonCode(Qt::MouseButton b) {
   }
 }
 
-// Mouse handling shared by the widgets that have no click signal of their own.
+// Runs a handler for a native event of the control, unless the control's
+// window has been unloaded since.
+void Deliver(Control* c, const std::function<void()>& handler) {
+  if (c && c->form().loaded()) Dispatch(handler);
+}
+
+// Mouse handling shared by the widgets that have no click signal of their
+// own. The control takes the click: it does not reach the window under it.
 template <class Base>
 class Clickable : public Base {
  public:
@@ -50,30 +57,44 @@ class Clickable : public Base {
   Control* control = nullptr;
 
  protected:
-  // The control takes its clicks: they do not also reach the window behind it.
   void mousePressEvent(QMouseEvent* e) override {
     Base::mousePressEvent(e);
+    if (!control) return;
     e->accept();
-    if (control && control->onMouseDown) {
-      const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
-      const QPoint p = e->position().toPoint() * kTwipsPerPixel;
-      Dispatch([c = control, b, s, p] { if (c->onMouseDown) c->onMouseDown(b, s, p.x(), p.y()); });
-    }
+    const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
+    const QPoint p = e->position().toPoint() * kTwipsPerPixel;
+    Deliver(control, [c = control, b, s, p] { if (c->onMouseDown) c->onMouseDown(b, s, p.x(), p.y()); });
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     Base::mouseReleaseEvent(e);
-    e->accept();
     if (!control) return;
+    e->accept();
     const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
     const QPoint p = e->position().toPoint() * kTwipsPerPixel;
     const bool inside = this->rect().contains(e->position().toPoint());
     Control* c = control;
-    Dispatch([c, b, s, p] { if (c->onMouseUp) c->onMouseUp(b, s, p.x(), p.y()); });
-    if (inside && b == 1) c->click();
+    Deliver(c, [c, b, s, p] { if (c->onMouseUp) c->onMouseUp(b, s, p.x(), p.y()); });
+    if (inside && b == 1) c->userClick();
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     Base::mouseDoubleClickEvent(e);
-    if (control && control->onDblClick) Dispatch([c = control] { c->onDblClick(); });
+    if (!control) return;
+    e->accept();
+    Deliver(control, [c = control] { if (c->onDblClick) c->onDblClick(); });
+  }
+};
+
+// Widgets of controls that take the focus raise GotFocus.
+template <class Base>
+class Focusable : public Base {
+ public:
+  using Base::Base;
+  Control* control = nullptr;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    Base::focusInEvent(e);
+    Deliver(control, [c = control] { if (c->onGotFocus) c->onGotFocus(); });
   }
 };
 
@@ -89,61 +110,51 @@ class ProgressWidget : public Clickable<QProgressBar> {
  public:
   using Clickable<QProgressBar>::Clickable;
 };
+using ButtonWidget = Focusable<QPushButton>;
+using LineEditWidget = Focusable<QLineEdit>;
 
 // Check boxes and option buttons leave their state to the control, which
-// raises Click; the widget only reports what the user asked for.
-class CheckWidget : public QCheckBox {
+// raises Click; the widget only reports what the user asked for. As on the
+// desktop the game was made for, a click anywhere on the control counts,
+// not only on its box and caption.
+class CheckWidget : public Focusable<QCheckBox> {
  public:
-  using QCheckBox::QCheckBox;
-  Control* control = nullptr;
+  using Focusable<QCheckBox>::Focusable;
 
  protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override {
     if (!control) return;
     const int next = control->value() == kChecked ? kUnchecked : kChecked;
     Control* c = control;
-    Dispatch([c, next] { c->userSetValue(next); });
+    Deliver(c, [c, next] { c->userSetValue(next); });
   }
 };
 
-class OptionWidget : public QRadioButton {
+class OptionWidget : public Focusable<QRadioButton> {
  public:
-  using QRadioButton::QRadioButton;
-  Control* control = nullptr;
+  using Focusable<QRadioButton>::Focusable;
 
  protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override {
     if (!control || control->value() != 0) return;
     Control* c = control;
-    Dispatch([c] { c->userSetValue(-1); });
-  }
-  void focusInEvent(QFocusEvent* e) override {
-    QRadioButton::focusInEvent(e);
-    if (control && control->onGotFocus) Dispatch([c = control] { c->onGotFocus(); });
+    Deliver(c, [c] { c->userSetValue(-1); });
   }
 };
 
-class LineEditWidget : public QLineEdit {
+// A list box chooses no entry when it merely gets the focus.
+class ListWidget : public QListWidget {
  public:
-  using QLineEdit::QLineEdit;
+  using QListWidget::QListWidget;
   Control* control = nullptr;
 
  protected:
   void focusInEvent(QFocusEvent* e) override {
-    QLineEdit::focusInEvent(e);
-    if (control && control->onGotFocus) Dispatch([c = control] { c->onGotFocus(); });
-  }
-};
-
-class ButtonWidget : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-  Control* control = nullptr;
-
- protected:
-  void focusInEvent(QFocusEvent* e) override {
-    QPushButton::focusInEvent(e);
-    if (control && control->onGotFocus) Dispatch([c = control] { c->onGotFocus(); });
+    QSignalBlocker block(this);
+    QListWidget::focusInEvent(e);
+    if (control && control->listIndex() < 0) setCurrentRow(-1);
   }
 };
 
@@ -233,6 +244,13 @@ bool KindHas(ControlKind k, const char* property) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Only a checked menu item is checkable: an unchecked one shows no empty box.
+void ShowCheckMark(QAction* action, bool on) {
+  if (!action) return;
+  action->setCheckable(on);
+  action->setChecked(on);
+}
+
 std::function<void(const Control&, const std::string&)>& CaptionObserver() {
   static std::function<void(const Control&, const std::string&)> observer;
   return observer;
@@ -285,6 +303,7 @@ void Control::setEnabled(bool on) {
   if (native_->action) native_->action->setEnabled(on);
   else if (native_->menu) native_->menu->menuAction()->setEnabled(on);
   if (native_->widget) native_->widget->setEnabled(on);
+  LeaveIfEnded();  // the focus may have moved on to a control whose GotFocus ended the program
 }
 
 bool Control::visible() const {
@@ -299,6 +318,7 @@ void Control::setVisible(bool on) {
   if (native_->action) native_->action->setVisible(on);
   else if (native_->menu) native_->menu->menuAction()->setVisible(on);
   if (native_->widget) native_->widget->setVisible(on);
+  LeaveIfEnded();
 }
 
 std::string Control::caption() const {
@@ -473,8 +493,12 @@ void Control::addItem(const std::string& entry) {
   items_.push_back(entry);
   if (native_ && native_->widget) {
     QSignalBlocker block(native_->widget);
-    if (auto* c = qobject_cast<QComboBox*>(native_->widget)) c->addItem(Q(entry));
-    else if (auto* l = qobject_cast<QListWidget*>(native_->widget)) l->addItem(Q(entry));
+    if (auto* c = qobject_cast<QComboBox*>(native_->widget)) {
+      c->addItem(Q(entry));
+      c->setCurrentIndex(listIndex_);  // a first entry would otherwise show as chosen
+    } else if (auto* l = qobject_cast<QListWidget*>(native_->widget)) {
+      l->addItem(Q(entry));
+    }
   }
 }
 
@@ -543,8 +567,9 @@ void Control::setList(int position, const std::string& entry) {
 }
 
 void Control::userSetText(const std::string& text) {
+  if (!form_.loaded()) return;
   text_ = text;
-  if (onChange) Dispatch([this] { if (onChange) onChange(); });
+  Deliver(this, [this] { if (onChange) onChange(); });
 }
 
 // ---- Timers, menus, buttons, lines ------------------------------------------
@@ -580,7 +605,7 @@ bool Control::checked() const {
 void Control::setChecked(bool on) {
   require("Checked");
   checked_ = on;
-  if (native_ && native_->action) native_->action->setChecked(on);
+  ShowCheckMark(native_ ? native_->action.data() : nullptr, on);
 }
 
 bool Control::isSeparator() const { return kind_ == ControlKind::Menu && caption_ == "-"; }
@@ -648,6 +673,7 @@ void Control::setFocus() {
     if (!c->visible_ || !c->enabled_) Raise(kInvalidCall);
   native_->widget->window()->activateWindow();
   native_->widget->setFocus(Qt::OtherFocusReason);
+  LeaveIfEnded();
 }
 
 bool Control::hasFocus() const {
@@ -663,9 +689,14 @@ void Control::raiseClick() {
   if (onClick) onClick();
 }
 
-void Control::click() {
+void Control::userClick() {
   if (!form_.loaded() || (supports("Enabled") && !enabled_)) return;
   Dispatch([this] { raiseClick(); });
+}
+
+void Control::click() {
+  userClick();
+  LeaveIfEnded();
 }
 
 // ---- The native widget --------------------------------------------------------
@@ -684,13 +715,14 @@ void Control::createNative() {
       case ControlKind::PictureBox: {
         auto* w = new LabelWidget(parent);
         w->control = this;
+        w->setTextFormat(Qt::PlainText);  // a caption is text, whatever it looks like
         return w;
       }
       case ControlKind::CommandButton: {
         auto* w = new ButtonWidget(parent);
         w->control = this;
         w->setAutoDefault(false);
-        QObject::connect(w, &QPushButton::clicked, w, [this] { click(); });
+        QObject::connect(w, &QPushButton::clicked, w, [this] { userClick(); });
         return w;
       }
       case ControlKind::TextBox: {
@@ -707,7 +739,8 @@ void Control::createNative() {
         return w;
       }
       case ControlKind::ListBox: {
-        auto* w = new QListWidget(parent);
+        auto* w = new ListWidget(parent);
+        w->control = this;
         QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
           Dispatch([this, row] { userSetListIndex(row); });
         });
@@ -779,7 +812,7 @@ void Control::createNative() {
       QMenu* parentMenu = container_->native_->menu;
       if (!parentMenu && container_->native_->action) {
         // An item that gets items of its own becomes a submenu.
-        parentMenu = new QMenu(container_->native_->widget);
+        parentMenu = new QMenu(fn->window);
         container_->native_->action->setMenu(parentMenu);
         container_->native_->menu = parentMenu;
       }
@@ -788,11 +821,10 @@ void Control::createNative() {
           native_->action = parentMenu->addSeparator();
         } else {
           native_->action = parentMenu->addAction(Q(caption_));
-          native_->action->setCheckable(true);
           QAction* a = native_->action;
           QObject::connect(a, &QAction::triggered, a, [this] {
-            native_->action->setChecked(checked_);  // the check mark is the program's to set
-            click();
+            ShowCheckMark(native_->action, checked_);  // the check mark is the program's to set
+            userClick();
           });
         }
       }
@@ -815,7 +847,7 @@ void Control::syncNative() {
       native_->action->setText(Q(caption_));
       native_->action->setEnabled(enabled_);
       native_->action->setVisible(visible_);
-      native_->action->setChecked(checked_);
+      ShowCheckMark(native_->action, checked_);
     } else if (native_->menu) {
       native_->menu->setTitle(Q(caption_));
       native_->menu->menuAction()->setEnabled(enabled_);

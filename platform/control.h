@@ -157,6 +157,8 @@ class Control {
   void refresh();
 
   // Runs the Click handler as a user click would (through the event dispatch).
+  // When that handler ends the program, the handler that called click() is
+  // left too.
   void click();
 
   // Event handlers, set by the window that owns the control.
@@ -176,7 +178,8 @@ class Control {
   void syncNative();    // pushes every property onto the widget
   void startOrStopTimer();
 
-  // Called by the native widgets when the user changes a value.
+  // Called by the native widgets when the user clicks or changes a value.
+  void userClick();
   void userSetValue(int v);
   void userSetListIndex(int position);
   void userSetText(const std::string& text);

@@ -63,7 +63,7 @@ class ClientArea : public QWidget {
 };
 
 // Brings a window to the front; the offscreen platform has no stacking.
-void Raise(QWidget* w) {
+void BringToFront(QWidget* w) {
   if (QGuiApplication::platformName() != "offscreen") w->raise();
   w->activateWindow();
 }
@@ -73,8 +73,10 @@ void Raise(QWidget* w) {
 Form::Form(std::string name) : name_(std::move(name)) {}
 
 Form::~Form() {
-  controls_.clear();
+  // The widgets go first: while they are taken down they may still signal
+  // the controls they belong to.
   if (native_) delete native_->window;
+  controls_.clear();
 }
 
 void Form::setCaption(const std::string& text) {
@@ -106,6 +108,19 @@ void Form::setFont(const FontSpec& font) {
 void Form::setStyle(FormStyle style, bool controlBox) {
   style_ = style;
   controlBox_ = controlBox;
+  if (!native_) return;
+  applyStyle();
+  move(left_, top_, width_, height_);
+  // A new frame hides the window; a shown window stays shown.
+  if (visible_) native_->window->show();
+}
+
+void Form::applyStyle() {
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  flags |= style_ == FormStyle::FixedToolWindow ? Qt::Tool : Qt::Window;
+  if (controlBox_) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  if (style_ == FormStyle::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
+  native_->window->setWindowFlags(flags);
 }
 
 void Form::move(int left, int top, int width, int height) {
@@ -114,8 +129,15 @@ void Form::move(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   if (!native_) return;
+  const QSize size(ToPixels(width), ToPixels(height) + native_->menuHeight);
   native_->client->setGeometry(0, native_->menuHeight, ToPixels(width), ToPixels(height));
-  native_->window->setFixedSize(ToPixels(width), ToPixels(height) + native_->menuHeight);
+  if (style_ == FormStyle::Sizable) {
+    native_->window->setMinimumSize(0, 0);
+    native_->window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    native_->window->resize(size);
+  } else {
+    native_->window->setFixedSize(size);
+  }
   native_->window->move(ToPixels(left), ToPixels(top));
 }
 
@@ -191,11 +213,7 @@ void Form::createNative() {
   auto* window = new TopWindow(*this);
   native_->window = window;
   window->setProperty("kenoForm", QVariant::fromValue<void*>(this));
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (style_ == FormStyle::FixedToolWindow) flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (controlBox_) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-  if (style_ == FormStyle::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
-  window->setWindowFlags(flags);
+  applyStyle();
   window->setWindowTitle(QString::fromStdString(caption_));
 
   const bool hasMenus = std::any_of(controls_.begin(), controls_.end(),
@@ -233,14 +251,17 @@ void Form::show(bool modal) {
   const bool wasShown = w->isVisible();
   visible_ = true;
   modal_ = modal;
+  const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
   // A window that its own Load has shown already stays where it is, behind
-  // any window that Load showed after it.
-  if (!wasShown || modal) {
-    if (wasShown) w->hide();  // the modality of a shown window cannot change
-    w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  // any window that Load showed after it; a shown window takes a new
+  // modality only when it is shown again.
+  if (!wasShown || w->windowModality() != modality) {
+    if (wasShown) w->hide();
+    w->setWindowModality(modality);
     w->show();
-    Raise(w);
+    BringToFront(w);
   }
+  LeaveIfEnded();
   if (!modal) return;
   // A modal window holds its caller until it is hidden or unloaded.
   QEventLoop loop;
@@ -255,11 +276,13 @@ void Form::show(bool modal) {
 void Form::hide() {
   visible_ = false;
   if (native_) native_->window->hide();
+  LeaveIfEnded();
 }
 
 void Form::setFocus() {
   if (!visible_ || !native_) Raise(kInvalidCall);
-  Raise(native_->window);
+  BringToFront(native_->window);
+  LeaveIfEnded();
 }
 
 void Form::markUnloaded() {

@@ -119,6 +119,7 @@ class Form {
  private:
   friend class Control;
   void createNative();
+  void applyStyle();
 
   std::string name_;
   std::string caption_;

@@ -45,5 +45,8 @@ void EnterModalLoop();
 void LeaveModalLoop();
 void RegisterLoaded(Form& form);
 void UnregisterLoaded(Form& form);
+// Leaves the running handler when the program ended inside a call of the
+// layer that ran other handlers (a click, a focus change).
+void LeaveIfEnded();
 
 }  // namespace platform

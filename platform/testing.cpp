@@ -14,4 +14,8 @@ void TriggerMenu(const Control& item) {
   if (item.native() && item.native()->action) item.native()->action->trigger();
 }
 
+bool TimerRunning(const Control& timer) {
+  return timer.native() && timer.native()->timer && timer.native()->timer->isActive();
+}
+
 }  // namespace platform

@@ -12,5 +12,7 @@ QWidget* WidgetOf(const Control& control);
 QWidget* WindowOf(const Form& form);
 // Triggers a menu item the way a user's choice does.
 void TriggerMenu(const Control& item);
+// Whether a timer control's native timer is counting.
+bool TimerRunning(const Control& timer);
 
 }  // namespace platform
