@@ -28,20 +28,6 @@ namespace platform {
 
 namespace {
 
-int ShiftState(Qt::KeyboardModifiers m) {
-  return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
-         ((m & Qt::AltModifier) ? 4 : 0);
-}
-
-int ButtonCode(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
-
 // Runs a handler for a native event of the control, unless the control's
 // window has been unloaded since.
 void Deliver(Control* c, const std::function<void()>& handler) {

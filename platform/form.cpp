@@ -15,15 +15,6 @@ namespace platform {
 
 namespace {
 
-int ShiftState(Qt::KeyboardModifiers m) {
-  return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
-         ((m & Qt::AltModifier) ? 4 : 0);
-}
-
-int ButtonCode(Qt::MouseButton b) {
-  return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
-}
-
 // The top-level window: a close from outside becomes a close request of
 // cause 0 that the game's handlers may refuse.
 class TopWindow : public QWidget {

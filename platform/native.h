@@ -33,6 +33,14 @@ constexpr int kTwipsPerPixel = 15;
 inline int ToPixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
 QColor ToQColor(Color c);
 class QFont ToQFont(const FontSpec& font);
+// The mouse button (1 left, 2 right, 4 middle) and the Shift (1), Ctrl (2)
+// and Alt (4) keys held, as mouse handlers receive them.
+inline int ButtonCode(Qt::MouseButton b) {
+  return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
+inline int ShiftState(Qt::KeyboardModifiers m) {
+  return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
 // Strips the access-key mark for widgets that cannot show it.
 QString WithoutAccessKey(const std::string& caption);
 

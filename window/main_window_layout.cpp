@@ -1,4 +1,7 @@
 // The main window's controls and menus as they stand at design time.
+#include <utility>
+#include <vector>
+
 #include "window/main_window.h"
 
 namespace window {
@@ -84,33 +87,46 @@ void KenoWindow::Layout() {
     if (std::string_view(l.name) == "lin1") line.setBorderColor(platform::kBlack);
   }
 
-  platform::Control& file = addMenu("mnuFile", "&File");
-  addMenu("mnuOpenPlayer", "&Open Player Numbers", &file);
-  addMenu("mnuSavePlayer", "&Save Player Numbers", &file);
-  addMenu("mnuOpenWinning", "O&pen Winning Numbers", &file);
-  addMenu("mnuSaveWinning", "S&ave Winning Numbers", &file);
-  addMenu("mnuOpenRules", "Op&en Keno Rules", &file);
-  addMenu("mnuSaveRules", "Sa&ve Keno Rules", &file);
-  addMenu("mnuSeparator", "-", &file);
-  addMenu("mnuExit", "E&xit", &file);
-  platform::Control& actions = addMenu("mnuActions", "&Actions");
-  addMenu("mnuDisplay", "&Display Numbers", &actions);
-  addMenu("mnuMatches", "&Get Matches", &actions);
-  addMenu("mnuInput", "&Input Player Numbers", &actions);
-  addMenu("mnuPlay", "&Play", &actions);
-  addMenu("mnuQuickpick", "&Quickpick", &actions);
-  addMenu("mnuQuickplay", "Q&uickplay", &actions);
-  addMenu("mnuStopSimulation", "&Stop Simulation", &actions);
-  platform::Control& opts = addMenu("mnuOptions", "&Options");
-  addMenu("mnuRandom", "&Enhanced Random Numbers", &opts);
-  addMenu("mnuStatus", "Show &Status", &opts);
-  addMenu("mnuToolbar", "Show &Toolbar", &opts);
-  addMenu("mnuWinningGrid", "Show &Winning Number Grid", &opts);
-  platform::Control& help = addMenu("mnuHelp", "&Help");
-  addMenu("mnuAbout", "&About", &help);
-  addMenu("mnuDedication", "&Dedication", &help);
-  addMenu("mnuInformation", "&Information", &help);
-  addMenu("mnuRating", "Ra&ting", &help);
+  struct MenuSpec {
+    const char* name;
+    const char* caption;
+    std::vector<std::pair<const char*, const char*>> items;
+  };
+  static const MenuSpec kMenus[] = {
+      {"mnuFile",
+       "&File",
+       {{"mnuOpenPlayer", "&Open Player Numbers"},
+        {"mnuSavePlayer", "&Save Player Numbers"},
+        {"mnuOpenWinning", "O&pen Winning Numbers"},
+        {"mnuSaveWinning", "S&ave Winning Numbers"},
+        {"mnuOpenRules", "Op&en Keno Rules"},
+        {"mnuSaveRules", "Sa&ve Keno Rules"},
+        {"mnuSeparator", "-"},
+        {"mnuExit", "E&xit"}}},
+      {"mnuActions",
+       "&Actions",
+       {{"mnuDisplay", "&Display Numbers"},
+        {"mnuMatches", "&Get Matches"},
+        {"mnuInput", "&Input Player Numbers"},
+        {"mnuPlay", "&Play"},
+        {"mnuQuickpick", "&Quickpick"},
+        {"mnuQuickplay", "Q&uickplay"},
+        {"mnuStopSimulation", "&Stop Simulation"}}},
+      {"mnuOptions",
+       "&Options",
+       {{"mnuRandom", "&Enhanced Random Numbers"},
+        {"mnuStatus", "Show &Status"},
+        {"mnuToolbar", "Show &Toolbar"},
+        {"mnuWinningGrid", "Show &Winning Number Grid"}}},
+      {"mnuHelp",
+       "&Help",
+       {{"mnuAbout", "&About"}, {"mnuDedication", "&Dedication"}, {"mnuInformation", "&Information"},
+        {"mnuRating", "Ra&ting"}}},
+  };
+  for (const MenuSpec& m : kMenus) {
+    platform::Control& menu = addMenu(m.name, m.caption);
+    for (const auto& [name, caption] : m.items) addMenu(name, caption, &menu);
+  }
 
   control("optNumberPick").setValue(-1);
   control("optPlayerNum").setValue(-1);
