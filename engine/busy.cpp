@@ -64,13 +64,8 @@ Flag GetSimulationTimer() { return ToFlag(KenoControl("tmrSimulation").enabled()
 
 void RefreshControls(platform::Form& window) {
   const int count = window.controlCount();
-  for (int i = 0; i < count; ++i) {
-    try {
-      window.controlAt(i).refresh();
-    } catch (const platform::RuntimeError&) {
-      // Controls that cannot repaint are passed over.
-    }
-  }
+  // Controls that cannot repaint are passed over.
+  for (int i = 0; i < count; ++i) IgnoreFailure([&] { window.controlAt(i).refresh(); });
   UpdateSystemStatus(window, "Controls refreshed", 0, 0);
 }
 

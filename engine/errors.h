@@ -47,6 +47,16 @@ void Trapped(Step&& step) {
   }
 }
 
+// Runs one step whose failure is ignored: nothing is recorded or shown and
+// the caller carries on.
+template <class Step>
+void IgnoreFailure(Step&& step) {
+  try {
+    step();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 // A failure that reached an event handler with no trap on its way is
 // recorded and reported the same way.
 void RecordUntrappedError(const platform::RuntimeError& e);

@@ -135,6 +135,10 @@ Int16 GetPlayerNumber(Int16 i) {
   return PlayerNumbers(i);
 }
 
+Flag PlayerNumbersUsable() {
+  return ToFlag(IsTrue(PlayerNumbersValid) && NumberOfSpots >= 1 && NumberOfSpots <= PlayerNumbers.UBound());
+}
+
 void ShowNumberOfSpots(Int16 n) {
   if (n < 1 || n > 10) return;
   UpdateSystemStatus(Keno(), "Updating number of spots", 0, 0);

@@ -81,6 +81,10 @@ Flag InArrayBounds(const NumberArray& array, Int16 i, Int16 dimension);
 void SortArray(NumberArray& array);
 void SwapArrayElements(NumberArray& array, Int16 i, Int16 j);
 Int16 GetPlayerNumber(Int16 i);
+// PlayerNumbersValid, and NumberOfSpots from 1 to the upper bound of
+// PlayerNumbers: the spots list changes the count while the input dialog is
+// open and leaves the array, so a count past its end is no usable set.
+Flag PlayerNumbersUsable();
 void ShowNumberOfSpots(Int16 n);
 
 // ---- Texts ----------------------------------------------------------------------------------

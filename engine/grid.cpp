@@ -74,7 +74,7 @@ void ShowWinningNumbersOnGrid() {
 }
 
 void ShowPlayerNumbersOnGrid() {
-  if (PlayerNumbersValid != kTrue) return;
+  if (PlayerNumbersUsable() != kTrue) return;
   for (int i = 1; i <= NumberOfSpots; ++i) WinningCellColor(PlayerNumbers(i), kGreen);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/random_seed.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/busy.h"
@@ -14,6 +15,8 @@ platform::Array<Int32> NumberFrequency;
 platform::Array<Int16> NumberGroup;
 
 void SeedRandom(Int32 value) { platform::Randomize(value); }
+
+Int16 RandomUpTo(Int16 n) { return static_cast<Int16>(std::floor(n * platform::Rnd() + 1)); }
 
 Flag GetRealRandom() { return ToFlag(KenoControl("tmrNumbers").enabled()); }
 

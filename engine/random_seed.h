@@ -11,6 +11,9 @@ extern platform::Array<Int32> NumberFrequency;
 extern platform::Array<Int16> NumberGroup;
 
 void SeedRandom(Int32 value);
+// The whole part of n times a uniform value from 0 up to 1, plus 1: a
+// uniform whole number from 1 to n.
+Int16 RandomUpTo(Int16 n);
 // The random timer: true while the main window's tmrNumbers runs.
 Flag GetRealRandom();
 void SetRealRandom(Flag flag);

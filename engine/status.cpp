@@ -143,9 +143,14 @@ void ClearStatus(platform::Form& window) { StatusLabel(window).setCaption(""); }
 std::string GetStatusText(platform::Form& window) { return StatusLabel(window).caption(); }
 
 void AddNumbersToStatus(platform::Form& window, const NumberArray& numbers) {
-  for (int k = numbers.LBound(); k <= numbers.UBound(); ++k)
-    UpdateSystemStatus(window, GetStatusText(window) + TrimNumber(platform::Str(numbers(k))) + " ", 0, 0);
+  for (int k = numbers.LBound(); k <= numbers.UBound(); ++k) AppendNumberToStatus(window, numbers(k));
 }
+
+void AppendNumberToStatus(platform::Form& window, Int16 n) {
+  UpdateSystemStatus(window, GetStatusText(window) + TrimNumber(platform::Str(n)) + " ", 0, 0);
+}
+
+void ReportStatus(const std::string& text) { UpdateSystemStatus(Keno(), text, 0, 0); }
 
 void DelayWork() {
   volatile double work = 10.0001;

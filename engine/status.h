@@ -32,6 +32,11 @@ void UpdateSystemStatus(platform::Form& window, const std::string& text, Int32 f
 void ClearStatus(platform::Form& window);
 std::string GetStatusText(platform::Form& window);
 void AddNumbersToStatus(platform::Form& window, const NumberArray& numbers);
+// Appends n (without its leading blank) and one blank to the window's status
+// line, reading the line back first, with the normal report.
+void AppendNumberToStatus(platform::Form& window, Int16 n);
+// The normal report on the main window's status line (flag 0, colour 0).
+void ReportStatus(const std::string& text);
 
 // Runs `count` passes (the short form) or count cubed (long = -1). The count
 // is taken at entry; the counters are shared, so a kill from a nested

@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "window/main_window.h"
 #include "window/pattern_window.h"
+#include "window/results_window.h"
 #include "window/winning_grid_window.h"
 
 namespace window {
@@ -13,6 +14,7 @@ void RegisterForms() {
   platform::RegisterForm("Keno", [] { return std::make_unique<KenoWindow>(); });
   platform::RegisterForm("frmWinning", [] { return std::make_unique<WinningGridWindow>(); });
   platform::RegisterForm("frmPattern", [] { return std::make_unique<PatternWindow>(); });
+  platform::RegisterForm("frmResults", [] { return std::make_unique<ResultsWindow>(); });
 }
 
 }  // namespace window

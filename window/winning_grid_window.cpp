@@ -1,5 +1,6 @@
 #include "window/winning_grid_window.h"
 
+#include "engine/game_lock.h"
 #include "engine/game_state.h"
 #include "engine/main_window.h"
 #include "engine/status.h"
@@ -32,6 +33,9 @@ WinningGridWindow::WinningGridWindow() : platform::Form("frmWinning") {
   quickplay.setCaption("&Quickplay");
   quickplay.setFont(bold);
   quickplay.onClick = [] {
+    // A click while a game runs starts nothing, and must not clear that
+    // game's grid either.
+    if (GameInProgress() == kTrue) return;
     ClearWinningGrid();
     Keno().call("cmdQuickplay_Click");
   };

@@ -44,6 +44,7 @@ void KenoTest::SetUp() {
   platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
   platform::SetCaptionObserver([this](const platform::Control& c, const std::string& text) {
     if (c.name() == "lblStatus" && c.form().name() == "Keno") statusTexts.push_back(text);
+    if (onCaption) onCaption(c, text);
   });
   window::RegisterForms();
 }

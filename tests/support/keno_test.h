@@ -29,6 +29,10 @@ class KenoTest : public ::testing::Test {
   std::vector<std::string> statusTexts;
   // The same without the empty ones.
   std::vector<std::string> ShownStatusTexts() const;
+  // Runs on every caption change of any control, after it is recorded: a
+  // test reacts to a moment of a running game here (and posts what should
+  // arrive inside the wait that follows).
+  std::function<void(const platform::Control&, const std::string&)> onCaption;
 
   bool BoxShown(const std::string& text) const;
   // Loads the main window as the program's start does; false if it ended.

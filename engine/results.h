@@ -1,0 +1,19 @@
+#pragma once
+// The results of the last evaluation: the results text, the verdicts with the
+// main window painted green or red, the results window, and the listing of
+// the numbers.
+#include "platform/color.h"
+#include "platform/form.h"
+
+namespace keno {
+
+// Paints the window and every control that has a background (lines and
+// timers excepted) with the colour, ignoring every failure; the status line
+// stays black.
+void SetFormColor(platform::Form& window, platform::Color colour);
+
+// Shows the results window frmResults, whose loading runs its whole pause,
+// with the main window's controls disabled around it.
+void ShowResults();
+
+}  // namespace keno
