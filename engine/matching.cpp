@@ -1,5 +1,6 @@
 #include "engine/matching.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/busy.h"
@@ -64,7 +65,10 @@ bool MatchPlayerNumbers(const std::function<void()>& afterComparison,
 
 void ComputeMatchPercent() {
   MatchRatioText = "Match ratio: " + Decimal(NumberOfMatches) + "/" + Decimal(NumberOfSpots);
-  MatchPercent = static_cast<Int16>(std::floor(static_cast<double>(NumberOfMatches) / NumberOfSpots * 100));
+  // Only a count of spots changed during the evaluation can push the figure
+  // past 100; it is kept within 16 bits all the same.
+  const double percent = NumberOfSpots > 0 ? std::floor(static_cast<double>(NumberOfMatches) / NumberOfSpots * 100) : 0;
+  MatchPercent = static_cast<Int16>(std::clamp(percent, -32768.0, 32767.0));
 }
 
 bool ApplyPrizeRules() {

@@ -252,12 +252,16 @@ QFont ToQFont(const FontSpec& font) {
   return f;
 }
 
-QString WithoutAccessKey(const std::string& caption) {
+QString LabelText(const std::string& caption) {
   QString out;
   const QString in = QString::fromStdString(caption);
   for (qsizetype i = 0; i < in.size(); ++i) {
-    if (in[i] == '&' && i + 1 < in.size()) {
-      ++i;
+    if (in[i] == '&' && i + 1 < in.size()) ++i;
+    // A carriage return, alone or before a line feed, breaks the line.
+    if (in[i] == '\r') {
+      if (i + 1 < in.size() && in[i + 1] == '\n') ++i;
+      out += '\n';
+      continue;
     }
     out += in[i];
   }

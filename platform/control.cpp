@@ -320,7 +320,7 @@ void Control::setCaption(const std::string& text) {
   const QString q = Q(text);
   if (native_->action) native_->action->setText(q);
   else if (native_->menu) native_->menu->setTitle(q);
-  else if (auto* l = qobject_cast<QLabel*>(native_->widget)) l->setText(WithoutAccessKey(text));
+  else if (auto* l = qobject_cast<QLabel*>(native_->widget)) l->setText(LabelText(text));
   else if (auto* b = qobject_cast<QAbstractButton*>(native_->widget)) b->setText(q);
   else if (auto* g = qobject_cast<QGroupBox*>(native_->widget)) g->setTitle(q);
 }
@@ -879,7 +879,7 @@ void Control::syncNative() {
     case ControlKind::PictureBox: {
       auto* l = static_cast<QLabel*>(w);
       if (kind_ == ControlKind::Label) {
-        l->setText(WithoutAccessKey(caption_));
+        l->setText(LabelText(caption_));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       } else if (!picture_.empty()) {

@@ -41,8 +41,9 @@ inline int ButtonCode(Qt::MouseButton b) {
 inline int ShiftState(Qt::KeyboardModifiers m) {
   return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
 }
-// Strips the access-key mark for widgets that cannot show it.
-QString WithoutAccessKey(const std::string& caption);
+// A label's caption as shown: without its access-key mark, with its line
+// breaks.
+QString LabelText(const std::string& caption);
 
 // The window or control behind a native widget, or nullptr.
 Form* FormOf(const QWidget* widget);

@@ -553,6 +553,9 @@ TEST_F(ControlsTest, EnabledVisibleColoursPointerAndCaptionsReachTheWidgets) {
   EXPECT_EQ(labelWidget->text(), "Spots & <b>more</b>");
   EXPECT_EQ(labelWidget->textFormat(), Qt::PlainText);
   EXPECT_EQ(label.caption(), "&Spots && <b>more</b>");
+  // A carriage return, alone or with its line feed, breaks the line.
+  label.setCaption("Regular Play Results: \rNo pattern played\r\nlast");
+  EXPECT_EQ(labelWidget->text(), "Regular Play Results: \nNo pattern played\nlast");
   EXPECT_EQ(static_cast<QPushButton*>(WidgetOf(form.control("cmdQuit")))->text(), "&Quit");
 
   label.setBackColor(platform::Rgb(0, 128, 0));
