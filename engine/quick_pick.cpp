@@ -28,8 +28,9 @@ void PickSpots() {
 
 void PickNumbers() {
   // With the input dialog open the spots list changes the count and keeps
-  // the array; the pick then makes as many numbers as the list shows.
-  if (NumberOfSpots > PlayerNumbers.UBound()) InitializePlayerNumbers();
+  // the array; the pick makes as many numbers as the list shows, and no
+  // number of the old array is left to be sorted in among them.
+  if (NumberOfSpots != PlayerNumbers.UBound()) InitializePlayerNumbers();
   SystemDelayInterval = FastDelayInterval;
   ReportStatus("Picking player numbers");
   ClearStatus(Keno());

@@ -142,4 +142,22 @@ TEST_F(QuickPlayTest, AQuickPickMakesAsManyNumbersAsTheSpotsListShows) {
   EXPECT_NE(ErrorNumber, platform::kSubscriptOutOfRange);
 }
 
+TEST_F(QuickPlayTest, AQuickPickWithFewerSpotsThanNumbersLeavesNoOldNumberBehind) {
+  ASSERT_TRUE(StartQuickly());
+  InputDialogOpen = kTrue;
+  KenoControl("cboSpots").setListIndex(9);
+  ASSERT_TRUE(Run(QuickPick));
+  ASSERT_EQ(PlayerNumbers.UBound(), 10);
+  // Ten numbers, then the list goes down to three: the pick makes three, and
+  // none of the seven left over from before can be sorted in among them.
+  for (Int16 i = 1; i <= 10; ++i) PlayerNumbers(i) = i;
+  KenoControl("cboSpots").setListIndex(2);
+  ASSERT_TRUE(Run(QuickPick));
+  EXPECT_EQ(PlayerNumbers.UBound(), 3);
+  const auto numbers = Elements(PlayerNumbers);
+  EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+  EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end());
+  for (const Int16 n : numbers) EXPECT_EQ(PlayerNumberAvailable(n), kFalse) << n;
+}
+
 }  // namespace
