@@ -22,19 +22,21 @@ void KenoWindow::Layout() {
     label.setBorder(true);
     return label;
   };
-  bordered("lblMethod", "Quickpicking Section:", 2040, 240, 4815, 255);
-  platform::Control& method = add(ControlKind::Frame, "fraMethod", 2040, 720, 4815, 975);
-  method.setCaption("&Quickpicking Method");
-  add(ControlKind::OptionButton, "optNumberPick", 240, 240, 1215, 495, &method).setCaption("&Numbers");
-  add(ControlKind::OptionButton, "optSpotPick", 1800, 240, 1215, 495, &method).setCaption("&Spots");
-  add(ControlKind::OptionButton, "optBothPick", 3480, 240, 1215, 495, &method).setCaption("&Both");
-
-  bordered("lblNumbers", "Display Section:", 2040, 1920, 4815, 255);
-  platform::Control& numbers = add(ControlKind::Frame, "fraNumbers", 2040, 2400, 4815, 975);
-  numbers.setCaption("Numbers To Displa&y");
-  add(ControlKind::OptionButton, "optPlayerNum", 240, 240, 1215, 495, &numbers).setCaption("Playe&r");
-  add(ControlKind::OptionButton, "optWinningNum", 1800, 240, 1215, 495, &numbers).setCaption("&Winning");
-  add(ControlKind::OptionButton, "optBothNum", 3480, 240, 1215, 495, &numbers).setCaption("Bot&h");
+  // A section: its bordered heading, then a frame of three options side by side.
+  using Option = std::pair<const char*, const char*>;
+  auto section = [&](const char* heading, const char* headingText, const char* frame, const char* frameText,
+                     int top, const Option (&options)[3]) {
+    bordered(heading, headingText, 2040, top, 4815, 255);
+    platform::Control& group = add(ControlKind::Frame, frame, 2040, top + 480, 4815, 975);
+    group.setCaption(frameText);
+    const int lefts[] = {240, 1800, 3480};
+    for (int i = 0; i < 3; ++i)
+      add(ControlKind::OptionButton, options[i].first, lefts[i], 240, 1215, 495, &group).setCaption(options[i].second);
+  };
+  section("lblMethod", "Quickpicking Section:", "fraMethod", "&Quickpicking Method", 240,
+          {{"optNumberPick", "&Numbers"}, {"optSpotPick", "&Spots"}, {"optBothPick", "&Both"}});
+  section("lblNumbers", "Display Section:", "fraNumbers", "Numbers To Displa&y", 1920,
+          {{"optPlayerNum", "Playe&r"}, {"optWinningNum", "&Winning"}, {"optBothNum", "Bot&h"}});
 
   add(ControlKind::CommandButton, "cmdRules", 120, 3600, 3255, 615).setCaption("Input Rules");
   add(ControlKind::CommandButton, "cmdPatternPlay", 3480, 3600, 1695, 615).setCaption("Pattern Play");
