@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a short fuzz run of the prize file reader, the
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the tests
+# tests under AddressSanitizer (with leak checks) and UndefinedBehaviorSanitizer,
+# then the tests
 # of a normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,8 @@ build/fuzz/tests/prize_file_fuzz -max_total_time=30 -max_len=4096 build/fuzz/cor
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKENO_SANITIZE=ON -DKENO_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 echo "== tests"
