@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a short fuzz run of the prize file reader, the
 # tests under AddressSanitizer (with leak checks) and UndefinedBehaviorSanitizer,
-# then the tests
-# of a normal build.
+# then the tests of a normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
