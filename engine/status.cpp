@@ -1,5 +1,6 @@
 #include "engine/status.h"
 
+#include "engine/counted_loop.h"
 #include "engine/errors.h"
 #include "engine/main_window.h"
 #include "platform/app.h"
@@ -42,17 +43,6 @@ ObjectRef ObjectAt(int j, int i) {
   return &f.controlAt(i);
 }
 
-// One counted loop of the wait. The counter is the shared variable itself, so a
-// nested wait or a kill moves it; the end is taken once, when the loop starts.
-// At the top of the 16-bit range the loop stops instead of overflowing.
-template <class Body>
-void CountTo(Int16& counter, Int16 end, Body&& body) {
-  for (counter = 1; counter <= end;) {
-    body();
-    if (counter == INT16_MAX) break;
-    ++counter;
-  }
-}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "window/window_pause.h"
 
-#include <cstdint>
-
+#include "engine/counted_loop.h"
 #include "platform/app.h"
 
 namespace window {
@@ -19,24 +18,10 @@ void ResetWindowPause() {
 
 namespace {
 
-// The counters are the loops' own variables: each step re-reads the shared
-// value, so a kill from a handler that runs during a pass ends the loop.
-bool Step(Int16& counter) {
-  if (counter == INT16_MAX) return false;
-  ++counter;
-  return true;
-}
-
-void Loop(Int16& counter, Int16 end, void (*body)()) {
-  for (counter = 1; counter <= end;) {
-    body();
-    if (!Step(counter)) break;
-  }
-}
-
+// Each inner loop runs to WindowDelayLimit as it stands when it starts.
 void Pass() { platform::DoEvents(); }
-void Inner() { Loop(WindowDelaySmall, WindowDelayLimit, Pass); }
-void Middle() { Loop(WindowDelayMedium, WindowDelayLimit, Inner); }
+void Inner() { keno::CountTo(WindowDelaySmall, WindowDelayLimit, Pass); }
+void Middle() { keno::CountTo(WindowDelayMedium, WindowDelayLimit, Inner); }
 
 }  // namespace
 
@@ -45,15 +30,15 @@ Int32 WindowDelay(Int16 limit, Int16 level, Int32& windowDelayCount) {
   WindowDelayLimit = limit;
   switch (level) {
     case 0:
-      Loop(WindowDelaySmall, limit, Pass);
+      keno::CountTo(WindowDelaySmall, limit, Pass);
       windowDelayCount += 1;
       break;
     case 1:
-      Loop(WindowDelayMedium, limit, Inner);
+      keno::CountTo(WindowDelayMedium, limit, Inner);
       windowDelayCount += 2;
       break;
     case 2:
-      Loop(WindowDelayLarge, limit, Middle);
+      keno::CountTo(WindowDelayLarge, limit, Middle);
       windowDelayCount += 3;
       break;
     case 3: return windowDelayCount;
