@@ -34,6 +34,16 @@ void Deliver(Control* c, const std::function<void()>& handler) {
   if (c && c->form().loaded()) Dispatch(handler);
 }
 
+// A mouse event as the handlers take it: button, shift state, place in twips.
+struct MouseArgs {
+  int button, shift, x, y;
+};
+
+MouseArgs Mouse(const QMouseEvent* e) {
+  const QPoint p = e->position().toPoint() * kTwipsPerPixel;
+  return {ButtonCode(e->button()), ShiftState(e->modifiers()), p.x(), p.y()};
+}
+
 // Mouse handling shared by the widgets that have no click signal of their
 // own. The control takes the click: it does not reach the window under it.
 template <class Base>
@@ -47,20 +57,17 @@ class Clickable : public Base {
     Base::mousePressEvent(e);
     if (!control) return;
     e->accept();
-    const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
-    const QPoint p = e->position().toPoint() * kTwipsPerPixel;
-    Deliver(control, [c = control, b, s, p] { if (c->onMouseDown) c->onMouseDown(b, s, p.x(), p.y()); });
+    Deliver(control, [c = control, m = Mouse(e)] { if (c->onMouseDown) c->onMouseDown(m.button, m.shift, m.x, m.y); });
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     Base::mouseReleaseEvent(e);
     if (!control) return;
     e->accept();
-    const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
-    const QPoint p = e->position().toPoint() * kTwipsPerPixel;
+    const MouseArgs m = Mouse(e);
     const bool inside = this->rect().contains(e->position().toPoint());
     Control* c = control;
-    Deliver(c, [c, b, s, p] { if (c->onMouseUp) c->onMouseUp(b, s, p.x(), p.y()); });
-    if (inside && b == 1) c->userClick();
+    Deliver(c, [c, m] { if (c->onMouseUp) c->onMouseUp(m.button, m.shift, m.x, m.y); });
+    if (inside && m.button == 1) c->userClick();
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     Base::mouseDoubleClickEvent(e);

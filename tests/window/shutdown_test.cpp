@@ -112,21 +112,23 @@ TEST_F(ShutdownTest, TheCloseBoxTheSessionEndAndSigtermArriveAsCloseRequests) {
   EXPECT_TRUE(platform::Ended());
   EXPECT_TRUE(boxes.empty());
 
-  TearDown();
-  SetUp();
-  ASSERT_TRUE(StartGame());
-  platform::SimulateSessionEnd();
-  EXPECT_TRUE(RunUntilEnded());
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes[0].text, "Forced Windows shutdown detected, shutting down");
-
-  TearDown();
-  SetUp();
-  ASSERT_TRUE(StartGame());
-  platform::SimulateTaskManagerClose();
-  EXPECT_TRUE(RunUntilEnded());
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes[0].text, "Forced task shutdown detected, shutting down");
+  const struct {
+    void (*request)();
+    const char* notice;
+  } forced[] = {
+      {platform::SimulateSessionEnd, "Forced Windows shutdown detected, shutting down"},
+      {platform::SimulateTaskManagerClose, "Forced task shutdown detected, shutting down"},
+  };
+  for (const auto& c : forced) {
+    SCOPED_TRACE(c.notice);
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(StartGame());
+    c.request();
+    EXPECT_TRUE(RunUntilEnded());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].text, c.notice);
+  }
 }
 
 TEST_F(ShutdownTest, DoneAndExitCloseAsTheProgram) {
