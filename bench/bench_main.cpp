@@ -5,14 +5,14 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "app/program.h"
 #include "engine/errors.h"
 #include "platform/app.h"
-#include "window/forms.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
   platform::Application app(argc, argv);
-  window::RegisterForms();
+  app::RegisterForms();
   platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
   platform::SetPassQuantum(std::chrono::nanoseconds(0));
   platform::SetMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::kAnswerOk; });

@@ -3,6 +3,7 @@
 // bare draw and match without any window.
 #include <benchmark/benchmark.h>
 
+#include "app/program.h"
 #include "engine/busy.h"
 #include "engine/draw.h"
 #include "engine/errors.h"
@@ -22,11 +23,7 @@ using namespace keno;
 
 void ResetEngine() {
   platform::ResetForTests();
-  ResetGameState();
-  ResetStatusState();
-  ResetErrorRecord();
-  ResetPatternState();
-  SystemBusy = kFalse;
+  app::ResetProgramState();
 }
 
 void BM_PlayKenoQuiet(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "app/program.h"
 #include "engine/busy.h"
 #include "engine/errors.h"
 #include "engine/game_state.h"
@@ -29,11 +30,7 @@ BENCHMARK(BM_SystemWaitPass);
 void BM_MainWindowLoad(benchmark::State& state) {
   for (auto _ : state) {
     platform::ResetForTests();
-    keno::ResetGameState();
-    keno::ResetStatusState();
-    keno::ResetErrorRecord();
-    keno::ResetPatternState();
-    keno::SystemBusy = keno::kFalse;
+    app::ResetProgramState();
     platform::Dispatch([] { platform::FormNamed("Keno").show(); });
   }
   platform::ResetForTests();

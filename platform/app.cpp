@@ -351,6 +351,7 @@ Form& FormNamed(std::string_view name) {
   if (f == r.factories.end()) Raise(kControlNotFound, "Form '" + std::string(name) + "' not found");
   auto form = f->second();
   Form& created = *form;
+  created.saveDesign();
   r.forms.emplace(std::string(name), std::move(form));
   created.Form_Initialize();
   return created;

@@ -259,10 +259,10 @@ Control::Control(Form& form, ControlKind kind, std::string name, int index, Cont
     : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {
   if (kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::OptionButton ||
       kind == ControlKind::CheckBox)
-    foreColor_ = kButtonText;
+    p_.foreColor = kButtonText;
   if (kind == ControlKind::TextBox || kind == ControlKind::ListBox || kind == ControlKind::ComboBox) {
-    backColor_ = kWindowBackground;
-    foreColor_ = kWindowText;
+    p_.backColor = kWindowBackground;
+    p_.foreColor = kWindowText;
   }
 }
 
@@ -282,12 +282,12 @@ void Control::require(const char* property) const {
 
 bool Control::enabled() const {
   require("Enabled");
-  return enabled_;
+  return p_.enabled;
 }
 
 void Control::setEnabled(bool on) {
   require("Enabled");
-  enabled_ = on;
+  p_.enabled = on;
   if (kind_ == ControlKind::Timer) {
     startOrStopTimer();
     return;
@@ -301,12 +301,12 @@ void Control::setEnabled(bool on) {
 
 bool Control::visible() const {
   require("Visible");
-  return visible_;
+  return p_.visible;
 }
 
 void Control::setVisible(bool on) {
   require("Visible");
-  visible_ = on;
+  p_.visible = on;
   if (!native_) return;
   if (native_->action) native_->action->setVisible(on);
   else if (native_->menu) native_->menu->menuAction()->setVisible(on);
@@ -316,12 +316,12 @@ void Control::setVisible(bool on) {
 
 std::string Control::caption() const {
   require("Caption");
-  return caption_;
+  return p_.caption;
 }
 
 void Control::setCaption(const std::string& text) {
   require("Caption");
-  caption_ = text;
+  p_.caption = text;
   if (CaptionObserver()) CaptionObserver()(*this, text);
   if (!native_) return;
   const QString q = Q(text);
@@ -334,15 +334,15 @@ void Control::setCaption(const std::string& text) {
 
 std::string Control::text() const {
   require("Text");
-  if (kind_ == ControlKind::TextBox) return text_;
-  return listIndex_ >= 0 && listIndex_ < listCount() ? items_[static_cast<size_t>(listIndex_)] : "";
+  if (kind_ == ControlKind::TextBox) return p_.text;
+  return p_.listIndex >= 0 && p_.listIndex < listCount() ? p_.items[static_cast<size_t>(p_.listIndex)] : "";
 }
 
 void Control::setText(const std::string& text) {
   require("Text");
   if (kind_ == ControlKind::TextBox) {
-    const bool changed = text != text_;
-    text_ = text;
+    const bool changed = text != p_.text;
+    p_.text = text;
     if (native_ && native_->widget) {
       QSignalBlocker block(native_->widget);
       if (auto* e = qobject_cast<QLineEdit*>(native_->widget)) e->setText(Q(text));
@@ -352,46 +352,46 @@ void Control::setText(const std::string& text) {
     return;
   }
   // A list without typing: the text selects the entry that reads the same.
-  const auto it = std::find(items_.begin(), items_.end(), text);
-  if (it == items_.end()) {
+  const auto it = std::find(p_.items.begin(), p_.items.end(), text);
+  if (it == p_.items.end()) {
     if (kind_ == ControlKind::ComboBox) Raise(kPropertyReadOnly);
     setListIndex(-1);
     return;
   }
-  setListIndex(static_cast<int>(it - items_.begin()));
+  setListIndex(static_cast<int>(it - p_.items.begin()));
 }
 
 Color Control::foreColor() const {
   require("ForeColor");
-  return foreColor_;
+  return p_.foreColor;
 }
 
 void Control::setForeColor(Color c) {
   require("ForeColor");
-  foreColor_ = c;
+  p_.foreColor = c;
   syncNative();
 }
 
 Color Control::backColor() const {
   require("BackColor");
-  return backColor_;
+  return p_.backColor;
 }
 
 void Control::setBackColor(Color c) {
   require("BackColor");
-  backColor_ = c;
-  backColorSet_ = true;
+  p_.backColor = c;
+  p_.backColorSet = true;
   syncNative();
 }
 
 int Control::mousePointer() const {
   require("MousePointer");
-  return mousePointer_;
+  return p_.mousePointer;
 }
 
 void Control::setMousePointer(int pointer) {
   require("MousePointer");
-  mousePointer_ = pointer;
+  p_.mousePointer = pointer;
   if (!native_ || !native_->widget) return;
   if (pointer == kPointerHourglass) native_->widget->setCursor(Qt::WaitCursor);
   else native_->widget->unsetCursor();
@@ -399,27 +399,27 @@ void Control::setMousePointer(int pointer) {
 
 FontSpec Control::font() const {
   require("Font");
-  return fontSet_ ? font_ : form_.font();
+  return p_.fontSet ? p_.font : form_.font();
 }
 
 void Control::setFont(const FontSpec& font) {
   require("Font");
-  font_ = font;
-  fontSet_ = true;
+  p_.font = font;
+  p_.fontSet = true;
   if (native_ && native_->widget) native_->widget->setFont(ToQFont(font));
 }
 
 void Control::setBorder(bool single) {
   require("Border");
-  border_ = single;
+  p_.border = single;
   syncNative();
 }
 
 void Control::move(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
+  p_.left = left;
+  p_.top = top;
+  p_.width = width;
+  p_.height = height;
   if (native_ && native_->widget && kind_ != ControlKind::Line)
     native_->widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
 }
@@ -428,54 +428,74 @@ void Control::move(int left, int top, int width, int height) {
 
 int Control::value() const {
   require("Value");
-  return value_;
+  return p_.value;
 }
 
 void Control::setValue(int v) {
   require("Value");
   if (kind_ == ControlKind::OptionButton) v = v ? -1 : 0;
   if (kind_ == ControlKind::CheckBox && (v < kUnchecked || v > kGrayed)) Raise(kInvalidCall);
-  if ((kind_ == ControlKind::HScrollBar || kind_ == ControlKind::ProgressBar) && (v < min_ || v > max_))
+  if ((kind_ == ControlKind::HScrollBar || kind_ == ControlKind::ProgressBar) && (v < p_.min || v > p_.max))
     Raise(kInvalidCall);
-  const bool changed = v != value_;
-  value_ = v;
+  const bool changed = v != p_.value;
+  p_.value = v;
   if (kind_ == ControlKind::OptionButton && v) uncheckSiblings();
   syncNative();
-  if (!changed) return;
+  if (!changed || quietValue_) return;
   if (kind_ == ControlKind::CheckBox || (kind_ == ControlKind::OptionButton && v)) raiseClick();
   if (kind_ == ControlKind::HScrollBar && onChange) onChange();
 }
 
+void Control::setValueWithoutClick(int v) {
+  quietValue_ = true;
+  try {
+    setValue(v);
+  } catch (...) {
+    quietValue_ = false;
+    throw;
+  }
+  quietValue_ = false;
+}
+
+void Control::saveDesign() {
+  design_ = p_;
+  designSaved_ = true;
+}
+
+void Control::restoreDesign() {
+  if (designSaved_) p_ = design_;
+}
+
 int Control::min() const {
   require("Range");
-  return min_;
+  return p_.min;
 }
 
 int Control::max() const {
   require("Range");
-  return max_;
+  return p_.max;
 }
 
 void Control::setRange(int min, int max) {
   require("Range");
-  min_ = min;
-  max_ = std::max(min, max);
-  value_ = std::clamp(value_, min_, max_);
+  p_.min = min;
+  p_.max = std::max(min, max);
+  p_.value = std::clamp(p_.value, p_.min, p_.max);
   syncNative();
 }
 
 void Control::uncheckSiblings() {
   for (int i = 0; i < form_.controlCount(); ++i) {
     Control& c = form_.controlAt(i);
-    if (&c != this && c.kind_ == ControlKind::OptionButton && c.container_ == container_ && c.value_) {
-      c.value_ = 0;
+    if (&c != this && c.kind_ == ControlKind::OptionButton && c.container_ == container_ && c.p_.value) {
+      c.p_.value = 0;
       c.syncNative();
     }
   }
 }
 
 void Control::userSetValue(int v) {
-  if (!enabled_ || !form_.loaded()) return;
+  if (!p_.enabled || !form_.loaded()) return;
   setValue(v);
 }
 
@@ -483,12 +503,12 @@ void Control::userSetValue(int v) {
 
 void Control::addItem(const std::string& entry) {
   require("List");
-  items_.push_back(entry);
+  p_.items.push_back(entry);
   if (native_ && native_->widget) {
     QSignalBlocker block(native_->widget);
     if (auto* c = qobject_cast<QComboBox*>(native_->widget)) {
       c->addItem(Q(entry));
-      c->setCurrentIndex(listIndex_);  // a first entry would otherwise show as chosen
+      c->setCurrentIndex(p_.listIndex);  // a first entry would otherwise show as chosen
     } else if (auto* l = qobject_cast<QListWidget*>(native_->widget)) {
       l->addItem(Q(entry));
     }
@@ -498,33 +518,33 @@ void Control::addItem(const std::string& entry) {
 void Control::removeItem(int position) {
   require("List");
   if (position < 0 || position >= listCount()) Raise(kInvalidCall);
-  items_.erase(items_.begin() + position);
-  if (listIndex_ == position) listIndex_ = -1;
-  else if (listIndex_ > position) --listIndex_;
+  p_.items.erase(p_.items.begin() + position);
+  if (p_.listIndex == position) p_.listIndex = -1;
+  else if (p_.listIndex > position) --p_.listIndex;
   syncNative();
 }
 
 void Control::clear() {
   require("List");
-  items_.clear();
-  listIndex_ = -1;
+  p_.items.clear();
+  p_.listIndex = -1;
   syncNative();
 }
 
 int Control::listCount() const {
   require("List");
-  return static_cast<int>(items_.size());
+  return static_cast<int>(p_.items.size());
 }
 
 int Control::listIndex() const {
   require("List");
-  return listIndex_;
+  return p_.listIndex;
 }
 
 void Control::setListIndex(int position) {
   require("List");
   if (position < -1 || position >= listCount()) Raise(kInvalidPropertyIndex);
-  listIndex_ = position;
+  p_.listIndex = position;
   if (native_ && native_->widget) {
     QSignalBlocker block(native_->widget);
     if (auto* c = qobject_cast<QComboBox*>(native_->widget)) c->setCurrentIndex(position);
@@ -534,14 +554,14 @@ void Control::setListIndex(int position) {
 }
 
 void Control::userSetListIndex(int position) {
-  if (!enabled_ || !form_.loaded() || position < -1 || position >= listCount()) return;
+  if (!p_.enabled || !form_.loaded() || position < -1 || position >= listCount()) return;
   setListIndex(position);
 }
 
 std::string Control::list(int position) const {
   require("List");
   if (position < 0) Raise(kInvalidPropertyIndex);
-  return position < listCount() ? items_[static_cast<size_t>(position)] : "";
+  return position < listCount() ? p_.items[static_cast<size_t>(position)] : "";
 }
 
 void Control::setList(int position, const std::string& entry) {
@@ -551,7 +571,7 @@ void Control::setList(int position, const std::string& entry) {
     addItem(entry);
     return;
   }
-  items_[static_cast<size_t>(position)] = entry;
+  p_.items[static_cast<size_t>(position)] = entry;
   if (native_ && native_->widget) {
     QSignalBlocker block(native_->widget);
     if (auto* c = qobject_cast<QComboBox*>(native_->widget)) c->setItemText(position, Q(entry));
@@ -561,7 +581,7 @@ void Control::setList(int position, const std::string& entry) {
 
 void Control::userSetText(const std::string& text) {
   if (!form_.loaded()) return;
-  text_ = text;
+  p_.text = text;
   Deliver(this, [this] { if (onChange) onChange(); });
 }
 
@@ -569,22 +589,22 @@ void Control::userSetText(const std::string& text) {
 
 int Control::interval() const {
   require("Interval");
-  return interval_;
+  return p_.interval;
 }
 
 void Control::setInterval(int milliseconds) {
   require("Interval");
   if (milliseconds < 0 || milliseconds > 65535) Raise(kInvalidCall);
-  interval_ = milliseconds;
+  p_.interval = milliseconds;
   startOrStopTimer();
 }
 
 void Control::startOrStopTimer() {
   if (kind_ != ControlKind::Timer || !native_ || !native_->timer) return;
-  const bool run = enabled_ && interval_ > 0 && form_.loaded() && !Ended();
+  const bool run = p_.enabled && p_.interval > 0 && form_.loaded() && !Ended();
   if (run) {
-    if (!native_->timer->isActive() || native_->timer->interval() != interval_)
-      native_->timer->start(interval_);
+    if (!native_->timer->isActive() || native_->timer->interval() != p_.interval)
+      native_->timer->start(p_.interval);
   } else {
     native_->timer->stop();
   }
@@ -592,78 +612,78 @@ void Control::startOrStopTimer() {
 
 bool Control::checked() const {
   require("Checked");
-  return checked_;
+  return p_.checked;
 }
 
 void Control::setChecked(bool on) {
   require("Checked");
-  checked_ = on;
+  p_.checked = on;
   ShowCheckMark(native_ ? native_->action.data() : nullptr, on);
 }
 
-bool Control::isSeparator() const { return kind_ == ControlKind::Menu && caption_ == "-"; }
+bool Control::isSeparator() const { return kind_ == ControlKind::Menu && p_.caption == "-"; }
 
 void Control::setDefault(bool on) {
   require("Default");
   if (on)
-    for (int i = 0; i < form_.controlCount(); ++i) form_.controlAt(i).default_ = false;
-  default_ = on;
+    for (int i = 0; i < form_.controlCount(); ++i) form_.controlAt(i).p_.defaultButton = false;
+  p_.defaultButton = on;
 }
 
-bool Control::isDefault() const { return default_; }
+bool Control::isDefault() const { return p_.defaultButton; }
 
 void Control::setCancel(bool on) {
   require("Default");
   if (on)
-    for (int i = 0; i < form_.controlCount(); ++i) form_.controlAt(i).cancel_ = false;
-  cancel_ = on;
+    for (int i = 0; i < form_.controlCount(); ++i) form_.controlAt(i).p_.cancelButton = false;
+  p_.cancelButton = on;
 }
 
-bool Control::isCancel() const { return cancel_; }
+bool Control::isCancel() const { return p_.cancelButton; }
 
 void Control::setLine(int x1, int y1, int x2, int y2) {
   require("Line");
-  x1_ = x1;
-  y1_ = y1;
-  x2_ = x2;
-  y2_ = y2;
-  left_ = std::min(x1, x2);
-  top_ = std::min(y1, y2);
-  width_ = std::abs(x2 - x1);
-  height_ = std::abs(y2 - y1);
+  p_.x1 = x1;
+  p_.y1 = y1;
+  p_.x2 = x2;
+  p_.y2 = y2;
+  p_.left = std::min(x1, x2);
+  p_.top = std::min(y1, y2);
+  p_.width = std::abs(x2 - x1);
+  p_.height = std::abs(y2 - y1);
   syncNative();
 }
 
 void Control::setBorderWidth(int pixels) {
   require("Line");
-  borderWidth_ = pixels;
+  p_.borderWidth = pixels;
   syncNative();
 }
 
 void Control::setBorderColor(Color c) {
   require("Line");
-  borderColor_ = c;
+  p_.borderColor = c;
   syncNative();
 }
 
 void Control::setPicture(const std::string& resource) {
   require("Picture");
-  picture_ = resource;
+  p_.picture = resource;
   syncNative();
 }
 
 void Control::setMultiLine(bool on) {
   require("MultiLine");
-  multiLine_ = on;
+  p_.multiLine = on;
 }
 
 // ---- Focus, refresh, click ---------------------------------------------------
 
 void Control::setFocus() {
   require("Focus");
-  if (!visible_ || !enabled_ || !form_.visible() || !native_ || !native_->widget) Raise(kInvalidCall);
+  if (!p_.visible || !p_.enabled || !form_.visible() || !native_ || !native_->widget) Raise(kInvalidCall);
   for (const Control* c = container_; c; c = c->container_)
-    if (!c->visible_ || !c->enabled_) Raise(kInvalidCall);
+    if (!c->p_.visible || !c->p_.enabled) Raise(kInvalidCall);
   native_->widget->window()->activateWindow();
   native_->widget->setFocus(Qt::OtherFocusReason);
   LeaveIfEnded();
@@ -683,7 +703,7 @@ void Control::raiseClick() {
 }
 
 void Control::userClick() {
-  if (!form_.loaded() || (supports("Enabled") && !enabled_)) return;
+  if (!form_.loaded() || (supports("Enabled") && !p_.enabled)) return;
   Dispatch([this] { raiseClick(); });
 }
 
@@ -719,7 +739,7 @@ void Control::createNative() {
         return w;
       }
       case ControlKind::TextBox: {
-        if (multiLine_) {
+        if (p_.multiLine) {
           auto* w = new QPlainTextEdit(parent);
           QObject::connect(w, &QPlainTextEdit::textChanged, w,
                            [this, w] { userSetText(w->toPlainText().toStdString()); });
@@ -772,7 +792,7 @@ void Control::createNative() {
       case ControlKind::HScrollBar: {
         auto* w = new QScrollBar(Qt::Horizontal, parent);
         QObject::connect(w, &QScrollBar::valueChanged, w, [this](int v) {
-          if (v != value_) Dispatch([this, v] { userSetValue(v); });
+          if (v != p_.value) Dispatch([this, v] { userSetValue(v); });
         });
         return w;
       }
@@ -793,14 +813,14 @@ void Control::createNative() {
   if (kind_ == ControlKind::Timer) {
     native_->timer = new QTimer();
     QObject::connect(native_->timer, &QTimer::timeout, native_->timer, [this] {
-      if (native_->inTick || !enabled_ || !form_.loaded()) return;
+      if (native_->inTick || !p_.enabled || !form_.loaded()) return;
       native_->inTick = true;
       Dispatch([this] { if (onTimer) onTimer(); });
       if (native_) native_->inTick = false;
     });
   } else if (kind_ == ControlKind::Menu) {
     if (!container_) {
-      native_->menu = fn->menuBar ? fn->menuBar->addMenu(Q(caption_)) : nullptr;
+      native_->menu = fn->menuBar ? fn->menuBar->addMenu(Q(p_.caption)) : nullptr;
     } else if (container_->native_) {
       QMenu* parentMenu = container_->native_->menu;
       if (!parentMenu && container_->native_->action) {
@@ -813,10 +833,10 @@ void Control::createNative() {
         if (isSeparator()) {
           native_->action = parentMenu->addSeparator();
         } else {
-          native_->action = parentMenu->addAction(Q(caption_));
+          native_->action = parentMenu->addAction(Q(p_.caption));
           QAction* a = native_->action;
           QObject::connect(a, &QAction::triggered, a, [this] {
-            ShowCheckMark(native_->action, checked_);  // the check mark is the program's to set
+            ShowCheckMark(native_->action, p_.checked);  // the check mark is the program's to set
             userClick();
           });
         }
@@ -837,14 +857,14 @@ void Control::syncNative() {
   }
   if (kind_ == ControlKind::Menu) {
     if (native_->action) {
-      native_->action->setText(Q(caption_));
-      native_->action->setEnabled(enabled_);
-      native_->action->setVisible(visible_);
-      ShowCheckMark(native_->action, checked_);
+      native_->action->setText(Q(p_.caption));
+      native_->action->setEnabled(p_.enabled);
+      native_->action->setVisible(p_.visible);
+      ShowCheckMark(native_->action, p_.checked);
     } else if (native_->menu) {
-      native_->menu->setTitle(Q(caption_));
-      native_->menu->menuAction()->setEnabled(enabled_);
-      native_->menu->menuAction()->setVisible(visible_);
+      native_->menu->setTitle(Q(p_.caption));
+      native_->menu->menuAction()->setEnabled(p_.enabled);
+      native_->menu->menuAction()->setVisible(p_.visible);
     }
     return;
   }
@@ -853,17 +873,17 @@ void Control::syncNative() {
   QSignalBlocker block(w);
   if (kind_ == ControlKind::Line) {
     auto* lw = static_cast<LineWidget*>(w);
-    lw->lineWidth = borderWidth_;
-    const int pad = std::max(1, borderWidth_);
-    w->setGeometry(ToPixels(left_) - pad, ToPixels(top_) - pad, ToPixels(width_) + 2 * pad + 1,
-                   ToPixels(height_) + 2 * pad + 1);
+    lw->lineWidth = p_.borderWidth;
+    const int pad = std::max(1, p_.borderWidth);
+    w->setGeometry(ToPixels(p_.left) - pad, ToPixels(p_.top) - pad, ToPixels(p_.width) + 2 * pad + 1,
+                   ToPixels(p_.height) + 2 * pad + 1);
     w->update();
   } else {
-    w->setGeometry(ToPixels(left_), ToPixels(top_), ToPixels(width_), ToPixels(height_));
+    w->setGeometry(ToPixels(p_.left), ToPixels(p_.top), ToPixels(p_.width), ToPixels(p_.height));
   }
-  w->setEnabled(enabled_);
-  if (fontSet_) w->setFont(ToQFont(font_));
-  if (mousePointer_ == kPointerHourglass) w->setCursor(Qt::WaitCursor);
+  w->setEnabled(p_.enabled);
+  if (p_.fontSet) w->setFont(ToQFont(p_.font));
+  if (p_.mousePointer == kPointerHourglass) w->setCursor(Qt::WaitCursor);
   else w->unsetCursor();
 
   if (supports("BackColor") || supports("ForeColor")) {
@@ -872,11 +892,11 @@ void Control::syncNative() {
     if (kind_ == ControlKind::CommandButton) bg = QPalette::Button, fg = QPalette::ButtonText;
     if (kind_ == ControlKind::TextBox || kind_ == ControlKind::ListBox || kind_ == ControlKind::ComboBox)
       bg = QPalette::Base, fg = QPalette::Text;
-    if (backColorSet_) {
-      pal.setColor(bg, ToQColor(backColor_));
+    if (p_.backColorSet) {
+      pal.setColor(bg, ToQColor(p_.backColor));
       w->setAutoFillBackground(true);
     }
-    if (supports("ForeColor")) pal.setColor(fg, ToQColor(foreColor_));
+    if (supports("ForeColor")) pal.setColor(fg, ToQColor(p_.foreColor));
     w->setPalette(pal);
   }
 
@@ -886,63 +906,63 @@ void Control::syncNative() {
     case ControlKind::PictureBox: {
       auto* l = static_cast<QLabel*>(w);
       if (kind_ == ControlKind::Label) {
-        l->setText(LabelText(caption_));
+        l->setText(LabelText(p_.caption));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      } else if (!picture_.empty()) {
-        l->setPixmap(QPixmap(Q(picture_)));
+      } else if (!p_.picture.empty()) {
+        l->setPixmap(QPixmap(Q(p_.picture)));
         l->setScaledContents(kind_ == ControlKind::Image);
       }
-      l->setFrameStyle(border_ ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+      l->setFrameStyle(p_.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
       break;
     }
-    case ControlKind::CommandButton: static_cast<QPushButton*>(w)->setText(Q(caption_)); break;
+    case ControlKind::CommandButton: static_cast<QPushButton*>(w)->setText(Q(p_.caption)); break;
     case ControlKind::TextBox:
-      if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(text_));
-      else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(Q(text_));
+      if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(p_.text));
+      else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(Q(p_.text));
       break;
     case ControlKind::ListBox: {
       auto* l = static_cast<QListWidget*>(w);
       l->clear();
-      for (const auto& s : items_) l->addItem(Q(s));
-      l->setCurrentRow(listIndex_);
+      for (const auto& s : p_.items) l->addItem(Q(s));
+      l->setCurrentRow(p_.listIndex);
       break;
     }
     case ControlKind::ComboBox: {
       auto* c = static_cast<QComboBox*>(w);
       c->clear();
-      for (const auto& s : items_) c->addItem(Q(s));
-      c->setCurrentIndex(listIndex_);
+      for (const auto& s : p_.items) c->addItem(Q(s));
+      c->setCurrentIndex(p_.listIndex);
       break;
     }
     case ControlKind::OptionButton: {
       auto* o = static_cast<QRadioButton*>(w);
-      o->setText(Q(caption_));
-      o->setChecked(value_ != 0);
+      o->setText(Q(p_.caption));
+      o->setChecked(p_.value != 0);
       break;
     }
     case ControlKind::CheckBox: {
       auto* c = static_cast<QCheckBox*>(w);
-      c->setText(Q(caption_));
-      c->setCheckState(value_ == kChecked ? Qt::Checked : value_ == kGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+      c->setText(Q(p_.caption));
+      c->setCheckState(p_.value == kChecked ? Qt::Checked : p_.value == kGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
       break;
     }
-    case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(Q(caption_)); break;
+    case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(Q(p_.caption)); break;
     case ControlKind::HScrollBar: {
       auto* s = static_cast<QScrollBar*>(w);
-      s->setRange(min_, max_);
-      s->setValue(value_);
+      s->setRange(p_.min, p_.max);
+      s->setValue(p_.value);
       break;
     }
     case ControlKind::ProgressBar: {
       auto* p = static_cast<QProgressBar*>(w);
-      p->setRange(min_, max_);
-      p->setValue(value_);
+      p->setRange(p_.min, p_.max);
+      p->setValue(p_.value);
       break;
     }
     default: break;
   }
-  w->setVisible(visible_);
+  w->setVisible(p_.visible);
 }
 
 }  // namespace platform

@@ -92,10 +92,10 @@ class Control {
   void setBorder(bool single);  // labels and picture boxes: single border or none
 
   // Place and size in twips, relative to the container.
-  int left() const { return left_; }
-  int top() const { return top_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int left() const { return p_.left; }
+  int top() const { return p_.top; }
+  int width() const { return p_.width; }
+  int height() const { return p_.height; }
   void move(int left, int top, int width, int height);
 
   // Option buttons: -1 selected, 0 not; check boxes 0, 1, 2; scroll bars and
@@ -103,6 +103,8 @@ class Control {
   // Click when the value changes.
   int value() const;
   void setValue(int v);
+  // The same without raising Click: for values the program sets itself.
+  void setValueWithoutClick(int v);
   int min() const;
   int max() const;
   void setRange(int min, int max);
@@ -135,13 +137,13 @@ class Control {
 
   // Lines: end points in twips, width in pixels.
   void setLine(int x1, int y1, int x2, int y2);
-  int x1() const { return x1_; }
-  int y1() const { return y1_; }
-  int x2() const { return x2_; }
-  int y2() const { return y2_; }
+  int x1() const { return p_.x1; }
+  int y1() const { return p_.y1; }
+  int x2() const { return p_.x2; }
+  int y2() const { return p_.y2; }
   void setBorderWidth(int pixels);
   void setBorderColor(Color c);
-  Color borderColor() const { return borderColor_; }
+  Color borderColor() const { return p_.borderColor; }
 
   // Images and picture boxes: a picture from the program's resources.
   void setPicture(const std::string& resource);
@@ -184,6 +186,11 @@ class Control {
   void userSetListIndex(int position);
   void userSetText(const std::string& text);
 
+  // Design time: the window takes its controls' values when it is created
+  // and puts them back when it is loaded again after an unload.
+  void saveDesign();
+  void restoreDesign();
+
  private:
   bool supports(const char* property) const;
   void require(const char* property) const;
@@ -196,31 +203,39 @@ class Control {
   int index_;
   Control* container_;
 
-  bool enabled_ = true;
-  bool visible_ = true;
-  std::string caption_;
-  std::string text_;
-  Color foreColor_ = kButtonText;
-  Color backColor_ = kButtonFace;
-  bool backColorSet_ = false;
-  int mousePointer_ = kPointerDefault;
-  FontSpec font_;
-  bool fontSet_ = false;
-  bool border_ = false;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  int value_ = 0;
-  int min_ = 0, max_ = 100;
-  std::vector<std::string> items_;
-  int listIndex_ = -1;
-  int interval_ = 0;
-  bool checked_ = false;
-  bool default_ = false;
-  bool cancel_ = false;
-  int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
-  int borderWidth_ = 1;
-  Color borderColor_ = kWindowText;
-  std::string picture_;
-  bool multiLine_ = false;
+  // Every property value, copyable: the window keeps the values of design
+  // time to start from again when it is loaded after an unload.
+  struct Properties {
+    bool enabled = true;
+    bool visible = true;
+    std::string caption;
+    std::string text;
+    Color foreColor = kButtonText;
+    Color backColor = kButtonFace;
+    bool backColorSet = false;
+    int mousePointer = kPointerDefault;
+    FontSpec font;
+    bool fontSet = false;
+    bool border = false;
+    int left = 0, top = 0, width = 0, height = 0;
+    int value = 0;
+    int min = 0, max = 100;
+    std::vector<std::string> items;
+    int listIndex = -1;
+    int interval = 0;
+    bool checked = false;
+    bool defaultButton = false;
+    bool cancelButton = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int borderWidth = 1;
+    Color borderColor = kWindowText;
+    std::string picture;
+    bool multiLine = false;
+  };
+  Properties p_;
+  Properties design_;
+  bool designSaved_ = false;
+  bool quietValue_ = false;
 
   std::unique_ptr<Native> native_;
 };

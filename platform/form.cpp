@@ -226,8 +226,24 @@ void Form::createNative() {
   setMousePointer(mousePointer_);
 }
 
+void Form::saveDesign() {
+  design_ = {caption_, backColor_, mousePointer_, font_, left_, top_, width_, height_};
+  for (auto& c : controls_) c->saveDesign();
+}
+
 void Form::load() {
   if (loaded_ || Ended()) return;
+  if (everLoaded_) {
+    // A window comes back as it was designed; nothing of its last opening
+    // stays, and no Click or Change runs for the values put back.
+    for (auto& c : controls_) c->restoreDesign();
+    setCaption(design_.caption);
+    setBackColor(design_.backColor);
+    setMousePointer(design_.mousePointer);
+    setFont(design_.font);
+    move(design_.left, design_.top, design_.width, design_.height);
+  }
+  everLoaded_ = true;
   createNative();
   loaded_ = true;
   RegisterLoaded(*this);

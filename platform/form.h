@@ -106,6 +106,9 @@ class Form {
 
   // Lifecycle steps driven by the layer (see app.h for the public entry points).
   void markUnloaded();
+  // Takes the design-time values of the window and its controls; a load
+  // after an unload starts from them again.
+  void saveDesign();
   void setVisibleFlag(bool on) { visible_ = on; }
 
  protected:
@@ -133,6 +136,14 @@ class Form {
   bool loaded_ = false;
   bool visible_ = false;
   bool modal_ = false;
+  bool everLoaded_ = false;
+  struct Design {
+    std::string caption;
+    Color backColor = kButtonFace;
+    int mousePointer = 0;
+    FontSpec font;
+    int left = 0, top = 0, width = 0, height = 0;
+  } design_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::string, std::function<void()>, std::less<>> procedures_;
   std::unique_ptr<Native> native_;

@@ -608,5 +608,42 @@ TEST_F(FormsTest, MessageBoxesAndTheInputBoxGoThroughTheResponders) {
   EXPECT_FALSE(resumed);
 }
 
+TEST_F(FormsTest, AWindowLoadedAgainStartsFromItsDesignAndRaisesNothing) {
+  auto& form = Make("frmFresh", [this](TestForm& f) {
+    f.setCaption("Fresh");
+    Control& status = f.add(ControlKind::Label, "lblStatus", 0, 0, 2400, 300);
+    status.setCaption("design");
+    Control& list = f.add(ControlKind::ListBox, "lstNumbers", 0, 400, 1200, 900);
+    list.addItem("1");
+    Control& check = f.add(ControlKind::CheckBox, "chkOption", 1500, 0, 1200, 300);
+    Control& text = f.add(ControlKind::TextBox, "txtEntry", 1500, 400, 1200, 300);
+    check.onClick = Note("chkOption Click");
+    text.onChange = Note("txtEntry Change");
+  });
+  form.show();
+  form.setCaption("Changed");
+  form.control("lblStatus").setCaption("changed");
+  form.control("lstNumbers").addItem("2");
+  form.control("chkOption").setValue(platform::kChecked);
+  form.control("txtEntry").setText("typed");
+  ASSERT_TRUE(platform::Unload(form));
+  events.clear();
+
+  form.show();
+  EXPECT_EQ(form.caption(), "Fresh");
+  EXPECT_EQ(form.control("lblStatus").caption(), "design");
+  EXPECT_EQ(form.control("lstNumbers").listCount(), 1);
+  EXPECT_EQ(form.control("chkOption").value(), platform::kUnchecked);
+  EXPECT_EQ(form.control("txtEntry").text(), "");
+  EXPECT_EQ(WindowOf(form)->windowTitle(), "Fresh");
+  EXPECT_EQ(events, std::vector<std::string>{}) << "putting the design back raises no event";
+
+  form.control("chkOption").setValueWithoutClick(platform::kChecked);
+  EXPECT_EQ(form.control("chkOption").value(), platform::kChecked);
+  EXPECT_EQ(events, std::vector<std::string>{});
+  form.control("chkOption").setValue(platform::kUnchecked);
+  EXPECT_EQ(events, std::vector<std::string>{"chkOption Click"});
+}
+
 }  // namespace
 }  // namespace platform_test

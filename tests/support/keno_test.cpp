@@ -2,28 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/busy.h"
+#include "app/program.h"
 #include "engine/errors.h"
-#include "engine/game_state.h"
-#include "engine/pattern.h"
-#include "window/window_pause.h"
-#include "engine/random_seed.h"
-#include "engine/status.h"
 #include "platform/random.h"
-#include "window/forms.h"
 
 namespace testing_support {
 
-void ResetEngine() {
-  keno::ResetGameState();
-  keno::ResetStatusState();
-  keno::ResetErrorRecord();
-  keno::SystemBusy = keno::kFalse;
-  keno::NumberFrequency = {};
-  keno::NumberGroup = {};
-  keno::ResetPatternState();
-  window::ResetWindowPause();
-}
+void ResetEngine() { app::ResetProgramState(); }
 
 void KenoTest::SetUp() {
   platform::ResetForTests();
@@ -46,7 +31,7 @@ void KenoTest::SetUp() {
     if (c.name() == "lblStatus" && c.form().name() == "Keno") statusTexts.push_back(text);
     if (onCaption) onCaption(c, text);
   });
-  window::RegisterForms();
+  app::RegisterForms();
 }
 
 void KenoTest::TearDown() {

@@ -7,10 +7,10 @@
 #include <QtGlobal>
 #include <cstdio>
 
+#include "app/program.h"
 #include "engine/errors.h"
 #include "platform/app.h"
 #include "platform/testing.h"
-#include "window/forms.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
   if (argc > 2) QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
   platform::Application app(argc, argv);
-  window::RegisterForms();
+  app::RegisterForms();
   platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
   platform::SetPassQuantum(std::chrono::nanoseconds(0));
   platform::SetMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::kAnswerOk; });

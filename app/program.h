@@ -1,0 +1,14 @@
+#pragma once
+// The program put together from its subsystems: the program's start, the
+// tests and the benchmarks all register the windows and reset the state
+// through here.
+
+namespace app {
+
+// Registers every window of every subsystem by name.
+void RegisterForms();
+
+// Puts every subsystem's state back to its program-start value.
+void ResetProgramState();
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "secret/forms.h"
+
+namespace secret {
+
+void RegisterForms() {}
+
+void ResetState() {}
+
+}  // namespace secret

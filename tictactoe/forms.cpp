@@ -1,0 +1,9 @@
+#include "tictactoe/forms.h"
+
+namespace tictactoe {
+
+void RegisterForms() {}
+
+void ResetState() {}
+
+}  // namespace tictactoe

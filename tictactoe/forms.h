@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tictactoe {
+
+// Registers the windows of this subsystem by name.
+void RegisterForms();
+
+// Puts this subsystem's state back to its program-start value.
+void ResetState();
+
+}  // namespace tictactoe
