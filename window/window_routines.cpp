@@ -52,6 +52,10 @@ void FetchToolbar() {
 
 void SetSimulationTimer(Flag flag) { keno::KenoControl("tmrSimulation").setEnabled(flag != 0); }
 
+void ReconfigureWindow(Flag) {
+  platform::MsgBox("This feature is not working and has been disabled", platform::kCritical, keno::kProductTitle);
+}
+
 Flag ListIsEmpty(platform::Control& list) { return keno::ToFlag(list.listCount() == 0); }
 Flag ListHasSelection(platform::Control& list) { return keno::ToFlag(list.listIndex() != -1); }
 

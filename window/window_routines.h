@@ -27,6 +27,9 @@ void ShowKeno();
 void HideToolbar();
 void FetchToolbar();
 void SetSimulationTimer(Flag flag);
+// The main window's regular (True) or compact relayout: a disabled feature
+// that only says so; the layout never changes.
+void ReconfigureWindow(Flag regular);
 
 Flag ListIsEmpty(platform::Control& list);
 Flag ListHasSelection(platform::Control& list);

@@ -148,4 +148,18 @@ TEST_F(WindowRoutinesTest, SimulationTimerAndFetchToolbar) {
   EXPECT_TRUE(platform::FormNamed("Keno").control("cmdPlay").enabled());
 }
 
+TEST_F(WindowRoutinesTest, ReconfigureWindowOnlySaysItIsDisabled) {
+  ASSERT_TRUE(StartGame());
+  const int left = platform::FormNamed("Keno").control("cmdPlay").left();
+  for (keno::Flag regular : {keno::kFalse, keno::kTrue}) {
+    boxes.clear();
+    ASSERT_TRUE(Run([regular] { ReconfigureWindow(regular); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "This feature is not working and has been disabled");
+    EXPECT_EQ(boxes[0].style, platform::kCritical);
+    EXPECT_EQ(boxes[0].title, "Brisavel");
+  }
+  EXPECT_EQ(platform::FormNamed("Keno").control("cmdPlay").left(), left);
+}
+
 }  // namespace
