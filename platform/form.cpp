@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 
 #include "platform/app.h"
@@ -36,7 +39,17 @@ class ClientArea : public QWidget {
  public:
   ClientArea(Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
 
+  // The window's picture, drawn at the top left at its own size over the
+  // back colour.
+  QPixmap picture;
+
  protected:
+  void paintEvent(QPaintEvent* e) override {
+    QWidget::paintEvent(e);
+    if (picture.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+  }
   void mousePressEvent(QMouseEvent* e) override {
     const int b = ButtonCode(e->button()), s = ShiftState(e->modifiers());
     const QPoint p = e->position().toPoint() * kTwipsPerPixel;
@@ -73,6 +86,19 @@ Form::~Form() {
 void Form::setCaption(const std::string& text) {
   caption_ = text;
   if (native_) native_->window->setWindowTitle(QString::fromStdString(text));
+}
+
+void Form::setPicture(const std::string& resource) {
+  picture_ = resource;
+  if (!native_) return;
+  auto* client = static_cast<ClientArea*>(native_->client);
+  client->picture = resource.empty() ? QPixmap() : QPixmap(QString::fromStdString(resource));
+  client->update();
+}
+
+void Form::setIcon(const std::string& resource) {
+  icon_ = resource;
+  if (native_) native_->window->setWindowIcon(resource.empty() ? QIcon() : QIcon(QString::fromStdString(resource)));
 }
 
 void Form::setBackColor(Color c) {
@@ -224,6 +250,8 @@ void Form::createNative() {
   move(left_, top_, width_, height_);
   if (backColor_ != kButtonFace) setBackColor(backColor_);
   setMousePointer(mousePointer_);
+  if (!picture_.empty()) setPicture(picture_);
+  if (!icon_.empty()) setIcon(icon_);
 }
 
 void Form::saveDesign() {

@@ -55,6 +55,13 @@ class Form {
   void setCaption(const std::string& text);
   Color backColor() const { return backColor_; }
   void setBackColor(Color c);
+  // A picture from the program's resources (":/pictures/name.png"), drawn at
+  // the top left of the window at its own size; "" for none.
+  void setPicture(const std::string& resource);
+  const std::string& picture() const { return picture_; }
+  // The window's icon, a picture from the program's resources.
+  void setIcon(const std::string& resource);
+  const std::string& icon() const { return icon_; }
   int mousePointer() const { return mousePointer_; }
   void setMousePointer(int pointer);
   FontSpec font() const { return font_; }
@@ -129,6 +136,8 @@ class Form {
   Color backColor_ = kButtonFace;
   int mousePointer_ = 0;
   FontSpec font_;
+  std::string picture_;
+  std::string icon_;
   FormStyle style_ = FormStyle::FixedDialog;
   bool controlBox_ = true;
   bool keyPreview_ = false;
