@@ -59,6 +59,9 @@ class Array2 {
     const int n2 = upper2 >= lower2 ? upper2 - lower2 + 1 : 0;
     cells_.assign(static_cast<std::size_t>(n1) * static_cast<std::size_t>(n2), T{});
   }
+  // The bounds of the first (1) or second (2) dimension.
+  int LBound(int dimension) const { return dimension == 1 ? lower1_ : lower2_; }
+  int UBound(int dimension) const { return dimension == 1 ? upper1_ : upper2_; }
   bool InBounds(int i, int j) const {
     return i >= lower1_ && i <= upper1_ && j >= lower2_ && j <= upper2_;
   }

@@ -1,8 +1,19 @@
 #include "secret/forms.h"
 
+#include <memory>
+
+#include "platform/app.h"
+#include "secret/secret_input_window.h"
+#include "secret/secret_panel.h"
+#include "secret/system_window.h"
+
 namespace secret {
 
-void RegisterForms() {}
+void RegisterForms() {
+  platform::RegisterForm("frmSecret", [] { return std::make_unique<SecretPanel>(); });
+  platform::RegisterForm("frmSystem", [] { return std::make_unique<SystemWindow>(); });
+  platform::RegisterForm("frmSecretInput", [] { return std::make_unique<SecretInputWindow>(); });
+}
 
 void ResetState() {}
 

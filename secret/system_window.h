@@ -1,0 +1,14 @@
+#pragma once
+// The listing of the system variables "frmSystem": one monospaced label that
+// the panel fills. It stays open when the panel closes; a click on the
+// listing builds it again from the current values.
+#include "platform/form.h"
+
+namespace secret {
+
+class SystemWindow : public platform::Form {
+ public:
+  SystemWindow();
+};
+
+}  // namespace secret
