@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a short fuzz run of the prize file reader, the
+# Builds and runs every test: short fuzz runs of the prize and number file readers, the
 # tests under AddressSanitizer (with leak checks) and UndefinedBehaviorSanitizer,
 # then the tests of a normal build.
 set -euo pipefail
@@ -8,12 +8,14 @@ bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-echo "== fuzzing the prize file reader"
+echo "== fuzzing the prize and number file readers"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKENO_FUZZ=ON -DKENO_BENCH=OFF -DKENO_TESTS=OFF >/dev/null
-cmake --build build/fuzz --target prize_file_fuzz
-mkdir -p build/fuzz/corpus
+cmake --build build/fuzz --target prize_file_fuzz player_file_fuzz winning_file_fuzz
+mkdir -p build/fuzz/corpus build/fuzz/player_corpus build/fuzz/winning_corpus
 build/fuzz/tests/prize_file_fuzz -max_total_time=30 -max_len=4096 build/fuzz/corpus tests/fuzz/seeds 2>&1 | tail -n 3
+build/fuzz/tests/player_file_fuzz -max_total_time=20 -max_len=4096 build/fuzz/player_corpus tests/fuzz/player_seeds 2>&1 | tail -n 3
+build/fuzz/tests/winning_file_fuzz -max_total_time=20 -max_len=4096 build/fuzz/winning_corpus tests/fuzz/winning_seeds 2>&1 | tail -n 3
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKENO_SANITIZE=ON -DKENO_BENCH=OFF >/dev/null
