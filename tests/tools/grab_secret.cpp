@@ -1,0 +1,60 @@
+// Saves pictures of the hidden panel, the system listing and the
+// winning-number dialog, drawn offscreen:
+//   grab_secret FOLDER
+// writes FOLDER/secret-panel.png, FOLDER/system-listing.png and
+// FOLDER/winning-input.png.
+#include <QByteArray>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+#include <QtGlobal>
+#include <cstdio>
+
+#include "app/program.h"
+#include "engine/errors.h"
+#include "engine/game_state.h"
+#include "engine/main_window.h"
+#include "engine/status.h"
+#include "platform/app.h"
+#include "platform/testing.h"
+
+namespace {
+
+bool Save(const char* window, const QString& path) {
+  return platform::WindowOf(platform::FormNamed(window))->grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: grab_secret FOLDER\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  const QDir folder(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+  platform::Application app(argc, argv);
+  app::RegisterForms();
+  platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
+  platform::SetPassQuantum(std::chrono::nanoseconds(0));
+  platform::SetMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::kAnswerOk; });
+  platform::Dispatch([] {
+    platform::FormNamed("Keno").show();
+    keno::DefaultDelayInterval = keno::FastDelayInterval = keno::SystemDelayInterval = 0;
+    keno::Keno().control("cmdSecret").click();
+    platform::Form& panel = platform::FormNamed("frmSecret");
+    panel.control("cmdSystemSanityCheck").click();
+    panel.control("cmdSystem").click();
+    panel.control("cmdWinning").click();
+    platform::Form& dialog = platform::FormNamed("frmSecretInput");
+    for (const char* n : {"44", "3", "80", "17", "61", "9", "22"}) {
+      dialog.control("txtNumber").setText(n);
+      dialog.control("cmdAddNumber").click();
+    }
+    dialog.control("txtNumber").setText("35");
+  });
+  const bool saved = Save("frmSecret", folder.filePath("secret-panel.png")) &&
+                     Save("frmSystem", folder.filePath("system-listing.png")) &&
+                     Save("frmSecretInput", folder.filePath("winning-input.png"));
+  return saved ? 0 : 1;
+}
