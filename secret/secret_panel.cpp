@@ -104,7 +104,8 @@ void SecretPanel::Layout() {
   on("cmdInstant", [this] { cmdInstant_Click(); });
   on("cmdRealGame", [this] { cmdRealGame_Click(); });
   on("cmdLifeStory", [] {
-    platform::MsgBox("Want to know more about the people behind this game?\rWrite to us at:\r" + kPostalBlock,
+    platform::MsgBox("Want to know more about the people behind this game?\r"
+                     "Write to us at ostrel@example.org or at:\r" + kPostalBlock,
                      platform::kExclamation, std::string(kProductTitle) + " [Life Story Mode?]");
   });
   on("cmdSystem", [this] { cmdSystem_Click(); });
