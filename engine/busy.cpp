@@ -6,8 +6,6 @@
 
 namespace keno {
 
-Flag SystemBusy;
-
 void BeginBusy(platform::Form& window) {
   if (SystemStatusOn != kTrue) return;
   const int count = window.controlCount();

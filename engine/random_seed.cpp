@@ -11,9 +11,6 @@
 
 namespace keno {
 
-platform::Array<Int32> NumberFrequency;
-platform::Array<Int16> NumberGroup;
-
 void SeedRandom(Int32 value) { platform::Randomize(value); }
 
 Int16 RandomUpTo(Int16 n) { return static_cast<Int16>(std::floor(n * platform::Rnd() + 1)); }
