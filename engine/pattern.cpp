@@ -35,7 +35,7 @@ std::string GetPattern() { return CurrentPattern; }
 
 void SetPattern(const std::string& name) {
   CurrentPattern = name;
-  KenoControl("txtPattern").setText(name);
+  KenoControls().txtPattern->setText(name);
   UpdateSystemStatus(Keno(), "Keno pattern set to " + name, 0, 0);
 }
 

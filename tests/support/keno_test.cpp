@@ -8,6 +8,46 @@
 
 namespace testing_support {
 
+namespace {
+
+struct MissingNameCheck {
+  bool expected = false;
+  std::vector<std::string> names;
+};
+
+MissingNameCheck& Check() {
+  static MissingNameCheck check;
+  return check;
+}
+
+const char* KindOf(platform::MissingName what) {
+  switch (what) {
+    case platform::MissingName::Control: return "control";
+    case platform::MissingName::Window: return "window";
+    case platform::MissingName::Procedure: return "procedure";
+  }
+  return "name";
+}
+
+// Starts every test with the switch off and nothing recorded.
+class MissingNameListener : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { Check() = {}; }
+};
+
+}  // namespace
+
+void ExpectMissingNames(bool expected) { Check().expected = expected; }
+
+const std::vector<std::string>& MissingNames() { return Check().names; }
+
+void CheckMissingNames() {
+  platform::SetMissingNameHook([](platform::MissingName what, const std::string& name) {
+    Check().names.push_back(name);
+    if (!Check().expected) ADD_FAILURE() << "No such " << KindOf(what) << ": " << name;
+  });
+  ::testing::UnitTest::GetInstance()->listeners().Append(new MissingNameListener);
+}
+
 void ResetEngine() { app::ResetProgramState(); }
 
 void KenoTest::SetUp() {

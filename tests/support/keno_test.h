@@ -43,6 +43,15 @@ class KenoTest : public ::testing::Test {
   static bool Run(const std::function<void()>& handler) { return platform::Dispatch(handler); }
 };
 
+// Every look-up of a control, window or procedure that does not exist fails
+// the running test, naming what was missing. A test that provokes that error
+// on purpose says so first; the switch is off again at the next test.
+void ExpectMissingNames(bool expected = true);
+// The names the look-ups missed during the running test ("Keno.cmdNothing").
+const std::vector<std::string>& MissingNames();
+// Installs the check for every test of the program (called by main).
+void CheckMissingNames();
+
 // Resets every engine variable to its program-start value.
 void ResetEngine();
 
