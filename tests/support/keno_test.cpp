@@ -68,7 +68,10 @@ void KenoTest::SetUp() {
   });
   platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
   platform::SetCaptionObserver([this](const platform::Control& c, const std::string& text) {
-    if (c.name() == "lblStatus" && c.form().name() == "Keno") statusTexts.push_back(text);
+    if (c.name() == "lblStatus") {
+      windowStatusTexts[c.form().name()].push_back(text);
+      if (c.form().name() == "Keno") statusTexts.push_back(text);
+    }
     if (onCaption) onCaption(c, text);
   });
   app::RegisterForms();
@@ -87,6 +90,12 @@ std::vector<std::string> KenoTest::ShownStatusTexts() const {
   return shown;
 }
 
+const std::vector<std::string>& KenoTest::StatusTextsOf(std::string_view window) const {
+  static const std::vector<std::string> none;
+  const auto it = windowStatusTexts.find(window);
+  return it == windowStatusTexts.end() ? none : it->second;
+}
+
 bool KenoTest::StartKeno() {
   return Run([] { platform::FormNamed("Keno").show(); });
 }
@@ -95,6 +104,7 @@ bool KenoTest::StartGame() {
   const bool running = StartKeno();
   boxes.clear();
   statusTexts.clear();
+  windowStatusTexts.clear();
   return running;
 }
 

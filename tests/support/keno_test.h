@@ -5,7 +5,10 @@
 // generator in a fixed state.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/app.h"
@@ -29,6 +32,12 @@ class KenoTest : public ::testing::Test {
   std::vector<std::string> statusTexts;
   // The same without the empty ones.
   std::vector<std::string> ShownStatusTexts() const;
+  // Every caption of each window's status line (its lblStatus), by window
+  // name; the main window's are in statusTexts too.
+  std::map<std::string, std::vector<std::string>, std::less<>> windowStatusTexts;
+  // One window's status captions ("" where it was emptied); none when it has
+  // shown nothing.
+  const std::vector<std::string>& StatusTextsOf(std::string_view window) const;
   // Runs on every caption change of any control, after it is recorded: a
   // test reacts to a moment of a running game here (and posts what should
   // arrive inside the wait that follows).
