@@ -172,7 +172,7 @@ void SecretPanel::cmdPlayLoop_Click() {
 void SecretPanel::tmrSimulation_Timer() {
   if (IsTrue(GetPlayerNumbersValid())) {
     Report("Running simulation");
-    Keno().call("cmdPlay_Click");
+    MainWindow().cmdPlay_Click();
     return;
   }
   control("tmrSimulation").setEnabled(false);
