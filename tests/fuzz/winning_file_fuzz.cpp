@@ -3,23 +3,19 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/error.h"
-#include "platform/textfile.h"
 #include "secret/number_files.h"
+#include "tests/fuzz/number_file_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto in = platform::TextFileReader::FromText(std::string(reinterpret_cast<const char*>(data), size));
-  secret::WinningFile file{};
-  const int error = secret::ReadWinningFile(in, file);
-  // Only the errors a bad file can cause may come back, and a file that is
-  // taken holds only board numbers.
-  if (error != 0 && error != platform::kOverflow && error != platform::kTypeMismatch &&
-      error != platform::kInputPastEndOfFile && error != platform::kSubscriptOutOfRange) {
-    __builtin_trap();
-  }
-  if (error == 0) {
-    for (auto n : file)
-      if (n < 1 || n > 80) __builtin_trap();
-  }
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  secret::WinningFile fromText{}, fromFile{};
+  const int error = number_file_fuzz::ReadBoth(text, fromText, fromFile, [](auto& in, secret::WinningFile& file) {
+    return secret::ReadWinningFile(in, file);
+  });
+  if (error != 0) return 0;
+  // A file that is taken holds only board numbers.
+  if (fromText != fromFile) __builtin_trap();
+  for (auto n : fromText)
+    if (n < 1 || n > 80) __builtin_trap();
   return 0;
 }
