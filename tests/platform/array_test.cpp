@@ -120,6 +120,10 @@ TEST(Array2Test, ReDimChangesShapeAndClears) {
   Array2<int> t(1, 2, 1, 2);
   t(2, 2) = 5;
   t.ReDim(0, 3, -1, 1);
+  EXPECT_EQ(t.LBound(1), 0);
+  EXPECT_EQ(t.UBound(1), 3);
+  EXPECT_EQ(t.LBound(2), -1);
+  EXPECT_EQ(t.UBound(2), 1);
   EXPECT_TRUE(t.InBounds(0, -1));
   EXPECT_TRUE(t.InBounds(3, 1));
   EXPECT_FALSE(t.InBounds(3, 2));
