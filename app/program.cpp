@@ -9,6 +9,7 @@
 #include "secret/forms.h"
 #include "tictactoe/forms.h"
 #include "window/forms.h"
+#include "window/startup_state.h"
 #include "window/window_pause.h"
 
 namespace app {
@@ -28,6 +29,7 @@ void ResetProgramState() {
   keno::NumberGroup = {};
   keno::ResetPatternState();
   window::ResetWindowPause();
+  window::ResetStartupState();
   tictactoe::ResetState();
   secret::ResetState();
 }

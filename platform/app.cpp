@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/convert.h"
 #include "platform/native.h"
 
 namespace platform {
@@ -303,6 +305,7 @@ Application::Application(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
   InstallFonts();
+  SetThousandsSeparator(QLocale::system().groupSeparator().toStdString());
 
   // The desktop session's end reaches every window as a close of cause 2.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
