@@ -344,6 +344,10 @@ int Application::run(const std::function<void()>& start) {
 // ---- Windows by name ---------------------------------------------------------------
 
 void RegisterForm(std::string name, FormFactory factory) {
+  if (!factory) {
+    R().factories.erase(name);
+    return;
+  }
   R().factories[std::move(name)] = std::move(factory);
 }
 
