@@ -21,15 +21,14 @@ void RegisterForms() {
 }
 
 void ResetProgramState() {
-  keno::ResetGameState();
-  keno::ResetStatusState();
-  keno::ResetErrorRecord();
-  keno::SystemBusy = keno::kFalse;
-  keno::NumberFrequency = {};
-  keno::NumberGroup = {};
-  keno::ResetPatternState();
-  window::ResetWindowPause();
-  window::ResetStartupState();
+  keno::game_state = {};
+  keno::status_state = {};
+  keno::busy_state = {};
+  keno::error_record = {};
+  keno::draw_counters = {};
+  keno::pattern_state = {};
+  window::pause_state = {};
+  window::startup_state = {};
   tictactoe::ResetState();
   secret::ResetState();
 }

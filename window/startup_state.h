@@ -6,10 +6,14 @@
 
 namespace window {
 
-extern keno::Flag RatingEngaged;
-extern keno::Flag SecretGameActive;
-
-void ResetStartupState();
+// The module's variables with their program-start values, each also reached by its own name.
+struct StartupState {
+  keno::Flag RatingEngaged = keno::kFalse;
+  keno::Flag SecretGameActive = keno::kFalse;
+};
+inline StartupState startup_state;
+inline keno::Flag& RatingEngaged = startup_state.RatingEngaged;
+inline keno::Flag& SecretGameActive = startup_state.SecretGameActive;
 
 // Shift, Ctrl and Alt all held, as a mouse handler's shift state reads them.
 constexpr bool AllThreeKeys(int shift) { return (shift & 7) == 7; }
