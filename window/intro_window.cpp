@@ -20,10 +20,11 @@ namespace {
 
 const platform::FontSpec kButtonFont{"MS Sans Serif", 8.25, true, false};
 
-void MoveTo(Control& what, std::int64_t x, std::int64_t y) {
-  auto fit = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); };
-  what.move(fit(x), fit(y), what.width(), what.height());
-}
+// Places are worked out in 64 bits, so that no step overflows, and kept to
+// what a control can hold.
+Int32 Fit(std::int64_t v) { return static_cast<Int32>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+
+void MoveTo(Control& what, std::int64_t x, std::int64_t y) { what.move(Fit(x), Fit(y), what.width(), what.height()); }
 
 // Shows a start-up screen, whose Load holds it for its wait, and unloads it.
 void ShowScreen(const char* name) {
@@ -180,9 +181,9 @@ void IntroWindow::Zoom(Control& what, Int32 xdest, Int32 ydest, Int32 xystep) {
     MoveTo(what, x, y);
     platform::DoEvents();
   };
-  // Diagonal steps along the shorter way, then steps along the longer one.
-  // A step of the wrong sign (or none) would never reach the target, so
-  // such a slide does not start.
+  // Diagonal steps until the axis with the smaller target coordinate is
+  // past it, then steps along the other axis. A step of the wrong sign (or
+  // none) would never get there, so such a slide does not start.
   const bool longerX = Y < X;
   const bool back = longerX ? Y < top0 : X < left0;
   if (back ? xystep >= 0 : xystep <= 0) return;
@@ -202,12 +203,12 @@ void IntroWindow::CenterControl(Control& what, platform::Form& where) {
   const std::int64_t left = platform::CLng(where.width() / 2.0 - what.width() / 2.0);
   const std::int64_t top = platform::CLng(where.height() / 2.0 - what.height() / 2.0);
   for (std::int64_t x = what.left(); x != left;) {
-    x += GetStep(static_cast<Int32>(left - x));
+    x += GetStep(Fit(left - x));
     MoveTo(what, x, what.top());
     platform::DoEvents();
   }
   for (std::int64_t y = what.top(); y != top;) {
-    y += GetStep(static_cast<Int32>(top - y));
+    y += GetStep(Fit(top - y));
     MoveTo(what, what.left(), y);
     platform::DoEvents();
   }
@@ -219,8 +220,8 @@ void IntroWindow::SlideKenoLogo(Int32 xdest, Int32 ydest) {
   std::int64_t x = logo.left(), y = logo.top();
   // Diagonally while both edges are short of the place, then along one axis.
   while (x != xdest || y != ydest) {
-    x += GetStep(x < xdest ? 1 : x > xdest ? -1 : 0);
-    y += GetStep(y < ydest ? 1 : y > ydest ? -1 : 0);
+    x += GetStep(Fit(xdest - x));
+    y += GetStep(Fit(ydest - y));
     MoveTo(logo, x, y);
     SmallDelay(10);
   }
@@ -234,8 +235,7 @@ void IntroWindow::MoveKenoLogo(Int32 xdest, Int32 ydest) {
 
 void IntroWindow::MoveKenoLogoRelative(Int32 X, Int32 Y) {
   Control& logo = control("picKeno");
-  SlideKenoLogo(static_cast<Int32>(std::clamp<std::int64_t>(std::int64_t{logo.left()} + X, INT_MIN, INT_MAX)),
-                static_cast<Int32>(std::clamp<std::int64_t>(std::int64_t{logo.top()} + Y, INT_MIN, INT_MAX)));
+  SlideKenoLogo(Fit(std::int64_t{logo.left()} + X), Fit(std::int64_t{logo.top()} + Y));
   platform::End();
 }
 
