@@ -81,6 +81,7 @@ AgreeScreen::AgreeScreen() : WaitingScreen("frmBitmapAgree") {
   EndWaitOnClick(sponsor);
 
   Control& maker = add(ControlKind::PictureBox, "picOrvikLogo", 0, 2760, 4215, 1815);
+  maker.setBorder(true);  // a picture box's own frame
   maker.setPicture(":/pictures/maker_logo.png");
   EndWaitOnClick(maker);
   maker.onDblClick = [this] { kill_delay(); };

@@ -92,6 +92,22 @@ TEST_F(StartupScreensTest, TheStartUpWindowIsLaidOutWithAgreeFocused) {
   EXPECT_EQ(intro.control("cmdUnsure").font().bold, true);
 }
 
+TEST_F(StartupScreensTest, TheWaitingScreensCarryTheirTexts) {
+  platform::Form& thanks = Form("frmBitmapAgree");
+  EXPECT_EQ(thanks.caption(), "Agreement of Terms -- Thank You");
+  EXPECT_EQ(thanks.control("lblThanks").caption(),
+            "Thank you for choosing this program as a means of entertainment.  It should provide enjoyment for "
+            "people who like playing Keno.  I tried to make it as user friendly as possible.  If anyone has any "
+            "additional suggestions, please feel free to email me at: ostrel@example.org");
+  EXPECT_EQ(thanks.control("lblThanks").foreColor(), platform::Rgb(128, 0, 128));
+  EXPECT_EQ(thanks.control("lblSponsor").caption(), "Brought to you by: ");
+  EXPECT_EQ(Form("frmBitmapDedication").caption(), "Dedication");
+  EXPECT_EQ(Form("frmRating").caption(), "Voluntary Game Rating System Compliance");
+  EXPECT_EQ(Form("frmRating").picture(), Form("frmHelpRating").picture()) << "one picture for both";
+  for (const char* screen : {"frmBitmapAgree", "frmBitmapDedication", "frmRating"})
+    EXPECT_FALSE(Form(screen).controlBox()) << screen;
+}
+
 struct Slide {
   int left, top, xdest, ydest, step;
   int steps, endLeft, endTop;
