@@ -402,6 +402,23 @@ TEST_F(TicTacToeWindowTest, DelayBarSetsTheProgramsWait) {
   EXPECT_EQ(keno::SystemDelayInterval, 25);
   native->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(Caption("lblDelay"), "Delay: 125");
+  // Dragging the thumb: Scroll at each step (the label follows), Change once
+  // when it is let go.
+  int changes = 0, scrolls = 0;
+  const auto handler = bar.onChange;
+  bar.onChange = [&] { ++changes; handler(); };
+  bar.onScroll = [&] { ++scrolls; handler(); };
+  native->setSliderDown(true);
+  native->setValue(700);
+  native->setValue(900);
+  EXPECT_EQ(Caption("lblDelay"), "Delay: 900");
+  EXPECT_EQ(bar.value(), 900);
+  native->setSliderDown(false);
+  EXPECT_EQ(scrolls, 2);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(keno::SystemDelayInterval, 900);
+  bar.onChange = handler;
+  bar.onScroll = handler;
 
   // A running wait keeps its length.
   keno::SystemDelayInterval = 40;
