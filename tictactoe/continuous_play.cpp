@@ -14,9 +14,8 @@
 namespace tictactoe {
 
 void TicTacToeWindow::tmrTicTacToe_Timer() {
-  Int32& elapsed = State().ElapsedTime;
-  const std::int64_t next = std::int64_t{elapsed} + control("tmrTicTacToe").interval();
-  elapsed = next < std::numeric_limits<Int32>::max() ? static_cast<Int32>(next) : -2147483647;
+  const std::int64_t next = std::int64_t{ElapsedTime} + control("tmrTicTacToe").interval();
+  ElapsedTime = next < std::numeric_limits<Int32>::max() ? static_cast<Int32>(next) : -2147483647;
 }
 
 void TicTacToeWindow::SimPrep() {
@@ -24,7 +23,7 @@ void TicTacToeWindow::SimPrep() {
     control(name).setEnabled(false);
   control("chkComputer").setValueWithoutClick(platform::kUnchecked);
   Mode = kContinuous;
-  platform::Randomize(State().ElapsedTime);
+  platform::Randomize(ElapsedTime);
   control("lblSimulation").setCaption("Simulation running");
   Wait();
   ShowGameMode();
@@ -105,7 +104,7 @@ void TicTacToeWindow::cmdSimulation_Click() {
       if (result == "*") EnlargeAllMarks();
       else EnlargeMarks(result);
       Wait();
-      platform::Randomize(State().ElapsedTime);
+      platform::Randomize(ElapsedTime);
       CalculatePercents();
       if (n < std::numeric_limits<Int32>::max()) ++n;
       NewGame();

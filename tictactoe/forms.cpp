@@ -8,15 +8,10 @@
 
 namespace tictactoe {
 
-ModuleState& State() {
-  static ModuleState state;
-  return state;
-}
-
 void RegisterForms() {
   platform::RegisterForm(kFormName, [] { return std::make_unique<TicTacToeWindow>(); });
 }
 
-void ResetState() { State() = ModuleState{}; }
+void ResetState() { tictactoe_state = {}; }
 
 }  // namespace tictactoe

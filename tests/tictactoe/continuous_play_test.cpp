@@ -19,7 +19,7 @@ class ContinuousPlayTest : public testing_support::TicTacToeTest {
   void OpenSeeded(std::uint64_t seed) {
     Open();
     C("tmrTicTacToe").setEnabled(false);
-    tictactoe::State().ElapsedTime = 4200;
+    tictactoe::ElapsedTime = 4200;
     platform::SetRandomState(seed);
   }
   // Runs continuous play until `games` games have been announced; the box
@@ -207,14 +207,13 @@ TEST_F(ContinuousPlayTest, ABoardFilledByTheUserEndsTheRunThroughItsEndSteps) {
 
 TEST_F(ContinuousPlayTest, TheTimerCountsTheSeedAndWraps) {
   Open();
-  tictactoe::ModuleState& state = tictactoe::State();
   const std::vector<std::pair<keno::Int32, keno::Int32>> ticks = {
       {0, 100}, {2147483546, 2147483646}, {2147483547, -2147483647}, {2147483600, -2147483647},
       {-2147483647, -2147483547}};
   for (const auto& [from, to] : ticks) {
-    state.ElapsedTime = from;
+    tictactoe::ElapsedTime = from;
     ASSERT_TRUE(Run([] { C("tmrTicTacToe").onTimer(); }));
-    EXPECT_EQ(state.ElapsedTime, to) << from;
+    EXPECT_EQ(tictactoe::ElapsedTime, to) << from;
   }
 }
 
