@@ -962,6 +962,8 @@ void Control::syncNative() {
         l->setScaledContents(kind_ == ControlKind::Image);
       }
       l->setFrameStyle(p_.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+      l->setIndent(0);  // a bordered label otherwise indents by half an "x" of its font
+      l->setMargin(p_.border ? 1 : 0);
       break;
     }
     case ControlKind::CommandButton: static_cast<QPushButton*>(w)->setText(Q(p_.caption)); break;
