@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolBar>
 #include <algorithm>
 #include <cstring>
@@ -103,12 +106,31 @@ class ProgressWidget : public Clickable<QProgressBar> {
  public:
   using Clickable<QProgressBar>::Clickable;
 };
-// Buttons report every press to MouseDown; only the left button clicks.
+// Buttons report every press to MouseDown; only the left button clicks. A
+// caption wider than its button breaks into lines, as on the desktop the
+// game was made for.
 class ButtonWidget : public Focusable<QPushButton> {
  public:
   using Focusable<QPushButton>::Focusable;
 
  protected:
+  void paintEvent(QPaintEvent* e) override {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    QString shown = option.text;
+    shown.replace(QRegularExpression("&(.)"), "\\1");  // the access-key mark takes no room
+    if (fontMetrics().horizontalAdvance(shown) <= width()) {
+      Focusable<QPushButton>::paintEvent(e);
+      return;
+    }
+    QStylePainter p(this);
+    const QString text = option.text;
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    p.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), text,
+                   QPalette::ButtonText);
+  }
   void mousePressEvent(QMouseEvent* e) override {
     Focusable<QPushButton>::mousePressEvent(e);
     if (!control) return;
