@@ -1,5 +1,6 @@
 // Moves by click, key and computer; both game endings; the turn buttons;
 // the gestures; presses that arrive inside a move's waits.
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -267,10 +268,28 @@ TEST_F(MovesTest, OneComputerMoveAtATime) {
   };
   Press("cmdComputer");
   onSimulation = nullptr;
-  std::string board = Board();
+  const std::string board = Board();
   EXPECT_EQ(std::count(board.begin(), board.end(), 'O') + std::count(board.begin(), board.end(), 'X'), 1);
   EXPECT_GT(presses.size(), 6u);
   EXPECT_TRUE(boxes.empty());
+
+  // A click's reply: the continuous box is still free while the computer
+  // searches, yet a run does not start inside the search.
+  SetBoard(".........");
+  C("lblTurn").setCaption("X");
+  std::unique_ptr<AtNextPass> run;
+  onSimulation = [&](const std::string& text) {
+    if (text == "Searching to block player: [X]" && !run)
+      run = std::make_unique<AtNextPass>([] {
+        C("chkSimulation").setValueWithoutClick(platform::kChecked);
+        C("cmdSimulation").click();
+        C("chkSimulation").setValueWithoutClick(platform::kUnchecked);
+      });
+  };
+  Click(0);
+  ASSERT_TRUE(run && run->ran());
+  EXPECT_EQ(std::count(simulation.begin(), simulation.end(), "Simulation running"), 0);
+  EXPECT_EQ(Board(), "X...O....");
 }
 
 }  // namespace
