@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/convert.h"
 #include "platform/native.h"
 
 namespace platform {
@@ -307,6 +309,7 @@ Application::Application(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
   InstallFonts();
+  SetThousandsSeparator(QLocale::system().groupSeparator().toStdString());
 
   // The desktop session's end reaches every window as a close of cause 2.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
@@ -355,6 +358,10 @@ int Application::run(const std::function<void()>& start) {
 // ---- Windows by name ---------------------------------------------------------------
 
 void RegisterForm(std::string name, FormFactory factory) {
+  if (!factory) {
+    R().factories.erase(name);
+    return;
+  }
   R().factories[std::move(name)] = std::move(factory);
 }
 
