@@ -334,6 +334,14 @@ TEST_F(SecretPanelTest, SwitchesActOnTheMainWindow) {
 
   Press("cmdReset");
   EXPECT_EQ(PanelStatus(), "Resetting system");
+
+  // The tic tac toe game comes up modeless, and again to the front.
+  Press("cmdTicTacToe");
+  platform::Form& game = platform::FormNamed("frmTicTacToe");
+  EXPECT_TRUE(game.visible());
+  EXPECT_FALSE(game.modal());
+  Press("cmdTicTacToe");
+  EXPECT_TRUE(game.visible());
 }
 
 TEST_F(SecretPanelTest, JokeAndContactBoxes) {
