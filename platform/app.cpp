@@ -89,15 +89,6 @@ Control* ControlNear(QWidget* widget, const Form& form) {
   return nullptr;
 }
 
-Control* ButtonWith(Form& form, bool defaultButton) {
-  for (int i = 0; i < form.controlCount(); ++i) {
-    Control& c = form.controlAt(i);
-    if (c.kind() != ControlKind::CommandButton) continue;
-    if (defaultButton ? c.isDefault() : c.isCancel()) return &c;
-  }
-  return nullptr;
-}
-
 bool Usable(Control* c) {
   if (!c || !c->enabled() || !c->visible()) return false;
   for (Control* p = c->container(); p; p = p->container())
@@ -189,7 +180,7 @@ class NativeApplication : public QApplication {
     if (enter || key.key() == Qt::Key_Escape) {
       Control* target = enter && focused && focused->kind() == ControlKind::CommandButton
                             ? focused
-                            : ButtonWith(form, enter);
+                            : enter ? form.defaultButton() : form.cancelButton();
       if (Usable(target)) {
         target->userClick();
         return kConsumed;
@@ -331,6 +322,7 @@ Application::~Application() {
 
 int Application::run(const std::function<void()>& start) {
   Dispatch(start);
+  FlushWidgetWrites();
   if (R().ended) return 0;
   R().mainLoop = true;
   QApplication::exec();
@@ -419,9 +411,12 @@ bool Dispatch(const std::function<void()>& handler) {
     ReportUntrapped(RuntimeError(kInternalError, ErrorSourceName(), ErrorDescription(kInternalError)));
   }
   --r.depth;
+  if (!r.ended) FlushWidgetWrites();
   if (r.ended) StopLoops();
   return !r.ended;
 }
+
+bool InHandler() { return R().depth > 0; }
 
 void LeaveIfEnded() {
   if (R().ended && R().depth > 0) throw ProgramEnded{};
@@ -435,6 +430,8 @@ void DoEvents() {
   auto& r = R();
   if (r.ended) throw ProgramEnded{};
   const auto start = std::chrono::steady_clock::now();
+  FlushWidgetWrites();
+  if (r.ended) throw ProgramEnded{};
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (r.ended) throw ProgramEnded{};
   if (r.quantum.count() > 0) std::this_thread::sleep_until(start + r.quantum);
@@ -463,6 +460,7 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
   }
   QString body = QString::fromStdString(text);
   body.replace("\r\n", "\n").replace('\r', '\n');
+  FlushWidgetWrites();
   QMessageBox box(icon, QString::fromStdString(title), body, QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   EnterModalLoop();
@@ -481,6 +479,7 @@ std::string InputBox(const std::string& prompt, const std::string& title,
     if (r.ended) throw ProgramEnded{};
     return answer;
   }
+  FlushWidgetWrites();
   QInputDialog dialog;
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));
