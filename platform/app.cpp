@@ -207,15 +207,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (g_defaultMessages) g_defaultMessages(type, context, message);
 }
 
-void InstallFonts() {
-  // Metric-compatible stand-ins for the fonts the windows were laid out in.
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
-  QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
-  QFont::insertSubstitutions("Terminal", {"Liberation Mono", "DejaVu Sans Mono"});
-}
 
 }  // namespace
 
@@ -235,13 +226,6 @@ QColor ToQColor(Color c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QFont ToQFont(const FontSpec& font) {
-  QFont f(QString::fromStdString(font.name));
-  f.setPointSizeF(font.size);
-  f.setBold(font.bold);
-  f.setItalic(font.italic);
-  return f;
-}
 
 QString LabelText(const std::string& caption) {
   QString out;
@@ -293,7 +277,6 @@ Application::Application(int& argc, char** argv) {
   if (!QApplication::instance()) new NativeApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
-  InstallFonts();
 
   // The desktop session's end reaches every window as a close of cause 2.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
