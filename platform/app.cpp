@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/message_box.h"
 #include "platform/native.h"
 
 namespace platform {
@@ -153,8 +155,11 @@ class NativeApplication : public QApplication {
       auto* widget = static_cast<QWidget*>(receiver);
       if (Form* form = FormOf(widget)) {
         if (!form->loaded()) return true;
-        // Keys for a popup (an open menu or list) are the popup's own.
-        if (event->type() == QEvent::KeyPress && widget->window() == form->native()->window) {
+        // Keys for a popup (an open menu or list) are the popup's own, and
+        // so are those of a menu bar that has the keys after its menu closed
+        // (a further Esc leaves it; only then does Esc reach the cancel button).
+        if (event->type() == QEvent::KeyPress && widget->window() == form->native()->window &&
+            !qobject_cast<QMenuBar*>(widget)) {
           auto* key = static_cast<QKeyEvent*>(event);
           const int typed = RouteKey(*form, widget, *key);
           if (typed == kConsumed) return true;
@@ -444,7 +449,7 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
   QString body = QString::fromStdString(text);
   body.replace("\r\n", "\n").replace('\r', '\n');
   FlushWidgetWrites();
-  QMessageBox box(icon, QString::fromStdString(title), body, QMessageBox::Ok);
+  TextSizedMessageBox box(icon, QString::fromStdString(title), body, QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   EnterModalLoop();
   box.exec();
@@ -464,6 +469,7 @@ std::string InputBox(const std::string& prompt, const std::string& title,
   }
   FlushWidgetWrites();
   QInputDialog dialog;
+  dialog.setFont(ToQFont({"MS Sans Serif", 8.25, false, false}));
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setTextValue(QString::fromStdString(defaultText));

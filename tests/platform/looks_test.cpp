@@ -2,10 +2,14 @@
 // did: fonts with the named font's metrics, frames, back colours, the
 // disabled look, option groups, tab order and access keys.
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "platform/message_box.h"
+#include "platform/native.h"
 
 #include "platform/color.h"
 #include "tests/platform/test_form.h"
@@ -204,6 +208,21 @@ TEST_F(TabTest, AccessKeysOfLabelsAndFramesMoveTheFocusToTheNextControl) {
   auto* label = qobject_cast<QLabel*>(WidgetOf(form_->control("lblSpots")));
   EXPECT_EQ(label->text(), "Sp&ots");
   EXPECT_EQ(label->buddy(), label) << "Qt underlines the letter of a label with a buddy";
+}
+
+TEST_F(LooksTest, AMessageBoxIsAsWideAsItsLineOfTwentyNumbers) {
+  QString numbers;
+  for (int n = 4; n <= 80; n += 4) numbers += QString(" %1 ").arg(n);
+  platform::TextSizedMessageBox box(QMessageBox::Information, "Winning Numbers", numbers, QMessageBox::Ok);
+  box.show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->height(), QFontMetrics(label->font()).height()) << "one line";
+  EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(numbers));
+  EXPECT_EQ(QFontInfo(label->font()).pixelSize(), QFontInfo(platform::ToQFont({"MS Sans Serif", 8.25})).pixelSize());
+  box.hide();
 }
 
 }  // namespace
