@@ -36,6 +36,7 @@ struct Runtime {
   bool mainLoop = false;      // QApplication::exec is running
   int generation = 0;         // bumped by ResetForTests: requests posted before it are void
   std::chrono::nanoseconds quantum{100'000};
+  std::chrono::steady_clock::time_point deadline;  // when the last pass was to end
   std::function<void(const RuntimeError&)> untrapped;
   std::function<int(const MessageBoxRequest&)> msgBoxResponder;
   std::function<std::string(const InputBoxRequest&)> inputBoxResponder;
@@ -422,7 +423,13 @@ void DoEvents() {
   if (r.ended) throw ProgramEnded{};
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (r.ended) throw ProgramEnded{};
-  if (r.quantum.count() > 0) std::this_thread::sleep_until(start + r.quantum);
+  if (r.quantum.count() <= 0) return;
+  // Each pass ends one quantum after the previous pass's deadline, so the
+  // sleep's overshoot does not add up over a counted wait; far behind (after
+  // an idle spell or a long handler) the pace starts afresh.
+  if (start - r.deadline > 100 * r.quantum) r.deadline = start;
+  r.deadline += r.quantum;
+  std::this_thread::sleep_until(r.deadline);
 }
 
 void SetPassQuantum(std::chrono::nanoseconds quantum) { R().quantum = quantum; }
