@@ -247,6 +247,7 @@ class Control {
   void syncNative();    // shows every property on the widget at the next pass
   void startOrStopTimer();
   void showPending();   // shows what changed since the last pass, now
+  void showQueued();    // the same, as the queue of widget writes reaches it
 
   // Called by the native widgets when the user clicks or changes a value.
   void userClick();
@@ -276,6 +277,7 @@ class Control {
   Properties p_;
   Properties design_;
   unsigned pending_ = 0;  // aspects not yet shown on the widget
+  bool queued_ = false;   // in the queue of widget writes
   bool designSaved_ = false;
   bool quietValue_ = false;
 

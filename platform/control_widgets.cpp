@@ -18,6 +18,9 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QToolBar>
 #include <algorithm>
 #include <map>
@@ -308,6 +311,28 @@ class CheckWidget : public Focusable<QCheckBox>, public Mirror {
   }
 
  protected:
+  // The platform's 13-pixel box at the left, centred, on the control's back
+  // colour: in a small box of the grid the colour still shows around it.
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    constexpr int kBox = 13;
+    QStyleOptionButton box = option;
+    box.rect = QRect(0, (height() - kBox) / 2, kBox, kBox);
+    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+    if (text().isEmpty()) return;
+    QStyleOptionButton label = option;
+    label.rect = rect().adjusted(kBox + 4, 0, 0, 0);
+    p.drawControl(QStyle::CE_CheckBoxLabel, label);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = p.fontMetrics().boundingRect(label.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                                text()).adjusted(-1, 0, 1, 0);
+      p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+  }
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override {
     if (!control) return;
@@ -575,7 +600,7 @@ void FlushWidgetWrites() {
     if (Form* f = std::exchange(q.forms[i], nullptr)) f->showPending();
   q.forms.clear();
   for (size_t i = 0; i < q.controls.size(); ++i)
-    if (Control* c = std::exchange(q.controls[i], nullptr)) c->showPending();
+    if (Control* c = std::exchange(q.controls[i], nullptr)) c->showQueued();
   q.controls.clear();
   q.flushing = false;
 }
@@ -588,12 +613,15 @@ void Control::DeleteNative::operator()(Native* native) const {
 }
 
 Control::~Control() {
-  if (pending_) ForgetWidgetWrites(*this);
+  if (queued_) ForgetWidgetWrites(*this);
 }
 
 void Control::changed(unsigned aspects) {
   if (!native_) return;  // a widget made later shows everything
-  if (pending_ == 0) QueueWidgetWrite(*this);
+  if (!queued_) {
+    queued_ = true;
+    QueueWidgetWrite(*this);
+  }
   pending_ |= aspects;
   if (!InHandler()) {
     showPending();
@@ -657,6 +685,11 @@ void Control::createNative() {
     w->setProperty("kenoControl", QVariant::fromValue<void*>(this));
   }
   changed(kEverything);
+}
+
+void Control::showQueued() {
+  queued_ = false;
+  showPending();
 }
 
 void Control::showPending() {
