@@ -51,4 +51,34 @@ void BM_ResidentMemoryOverLongSession(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemoryOverLongSession)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The same with the status display on, every wait one pass long: each game
+// paints the window green or red and back.
+void BM_ResidentMemoryStatusOn(benchmark::State& state) {
+  using namespace keno;
+  double after100 = 0, after500 = 0;
+  for (auto _ : state) {
+    platform::ResetForTests();
+    app::ResetProgramState();
+    platform::Dispatch([] {
+      Keno().show();
+      HideWinningGrid();
+      KenoControl("tmrSimulation").setEnabled(true);
+      QuickPick();
+    });
+    for (int game = 1; game <= 500; ++game) {
+      SystemDelayInterval = 1;
+      DefaultDelayInterval = 1;
+      platform::Dispatch(PlayKeno);
+      platform::DoEvents();
+      if (game == 100) after100 = ResidentMegabytes();
+    }
+    after500 = ResidentMegabytes();
+  }
+  platform::ResetForTests();
+  state.counters["rss_100_MB"] = after100;
+  state.counters["rss_500_MB"] = after500;
+  state.counters["growth_MB"] = after500 - after100;
+}
+BENCHMARK(BM_ResidentMemoryStatusOn)->Unit(benchmark::kSecond)->Iterations(1);
+
 }  // namespace
