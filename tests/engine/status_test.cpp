@@ -188,6 +188,18 @@ TEST_F(StatusTest, EachFlagDoesItsOneThing) {
   }
 }
 
+// The fixture keeps each window's status line apart from the main window's.
+TEST_F(StatusTest, EveryWindowsStatusLineIsRecordedByWindow) {
+  ShowProbeWindows();
+  windowStatusTexts.clear();
+  UpdateSystemStatus(Window("frmProbe"), "Text", 2, 0);  // every visible window's line
+  ClearStatus(Window("frmOther"));
+  EXPECT_EQ(StatusTextsOf("frmProbe"), std::vector<std::string>{"Text"});
+  EXPECT_EQ(StatusTextsOf("frmOther"), (std::vector<std::string>{"Text", ""}));
+  EXPECT_TRUE(StatusTextsOf("frmHidden").empty());
+  EXPECT_TRUE(statusTexts.empty());
+}
+
 TEST_F(StatusTest, WithTheDisplayOffNoFlagDoesAnythingButClearStatusStillEmpties) {
   ShowProbeWindows();
   SetSystemStatus(kFalse);
@@ -423,6 +435,8 @@ TEST_F(StatusTest, SetLongSystemWaitWarnsOnlyWhenSwitchedOn) {
 // control i of loaded window j (or "Nothing" when there is none) and the
 // reporter carries on with its next step.
 TEST_F(StatusTest, AFailingStepIsRecordedNamedAndTheNextStepRuns) {
+  // The bare windows have no status line.
+  testing_support::ExpectMissingNames();
   struct Case {
     Int32 flag;
     std::vector<std::string> loaded;  // shown, in this order
