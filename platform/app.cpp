@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include "platform/message_box.h"
+#include "platform/convert.h"
 #include "platform/native.h"
 
 namespace platform {
@@ -287,6 +289,7 @@ Application::Application(int& argc, char** argv) {
   if (!QApplication::instance()) new NativeApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
+  SetThousandsSeparator(QLocale::system().groupSeparator().toStdString());
 
   // The desktop session's end reaches every window as a close of cause 2.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
@@ -336,6 +339,10 @@ int Application::run(const std::function<void()>& start) {
 // ---- Windows by name ---------------------------------------------------------------
 
 void RegisterForm(std::string name, FormFactory factory) {
+  if (!factory) {
+    R().factories.erase(name);
+    return;
+  }
   R().factories[std::move(name)] = std::move(factory);
 }
 
