@@ -10,11 +10,16 @@
 #include "platform/color.h"
 #include "platform/control.h"
 #include "platform/form.h"
+#include "platform/layer.h"
 
 namespace platform {
 
+class Mirror;
+
 struct Control::Native {
   QPointer<QWidget> widget;
+  Mirror* mirror = nullptr;  // the widget's side that shows the control's values
+  const void* shownPalette = nullptr;  // the palette last set on the widget
   QPointer<QMenu> menu;      // a menu title, or an item with items below it
   QPointer<QAction> action;  // a menu item
   QTimer* timer = nullptr;   // a timer control (owned)
@@ -54,8 +59,5 @@ void EnterModalLoop();
 void LeaveModalLoop();
 void RegisterLoaded(Form& form);
 void UnregisterLoaded(Form& form);
-// Leaves the running handler when the program ended inside a call of the
-// layer that ran other handlers (a click, a focus change).
-void LeaveIfEnded();
 
 }  // namespace platform
