@@ -232,6 +232,8 @@ bool KindHas(ControlKind k, const char* property) {
     return is({K::CommandButton, K::TextBox, K::ListBox, K::ComboBox, K::OptionButton, K::CheckBox,
                K::HScrollBar, K::PictureBox});
   if (p == "Refresh") return !is({K::Timer, K::Menu, K::ImageList});
+  if (p == "Buttons") return k == K::Toolbar;
+  if (p == "Images") return k == K::ImageList;
   return false;
 }
 
@@ -802,7 +804,7 @@ void Control::createNative() {
         w->setTextVisible(false);
         return w;
       }
-      case ControlKind::Toolbar: return new QToolBar(parent);
+      case ControlKind::Toolbar: return MakeToolbarWidget(*this, parent);
       case ControlKind::Timer:
       case ControlKind::Menu:
       case ControlKind::ImageList: return nullptr;
@@ -948,6 +950,7 @@ void Control::syncNative() {
       break;
     }
     case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(Q(p_.caption)); break;
+    case ControlKind::Toolbar: SyncToolbar(*this, static_cast<QToolBar*>(w)); break;
     case ControlKind::HScrollBar: {
       auto* s = static_cast<QScrollBar*>(w);
       s->setRange(p_.min, p_.max);

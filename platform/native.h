@@ -45,6 +45,11 @@ inline int ShiftState(Qt::KeyboardModifiers m) {
 // breaks.
 QString LabelText(const std::string& caption);
 
+// A toolbar's widget, and its buttons and pictures made again from the
+// control's (toolbar.cpp).
+class QToolBar* MakeToolbarWidget(Control& toolbar, QWidget* parent);
+void SyncToolbar(const Control& toolbar, QToolBar* widget);
+
 // The window or control behind a native widget, or nullptr.
 Form* FormOf(const QWidget* widget);
 Control* ControlOf(const QWidget* widget);

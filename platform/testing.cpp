@@ -1,5 +1,7 @@
 #include "platform/testing.h"
 
+#include <QToolBar>
+
 #include "platform/native.h"
 
 namespace platform {
@@ -9,6 +11,12 @@ QWidget* WidgetOf(const Control& control) {
 }
 
 QWidget* WindowOf(const Form& form) { return form.native() ? form.native()->window : nullptr; }
+
+QWidget* ToolbarButtonWidget(const Control& toolbar, int index) {
+  auto* bar = qobject_cast<QToolBar*>(WidgetOf(toolbar));
+  if (!bar || index < 1 || index > bar->actions().size()) return nullptr;
+  return bar->widgetForAction(bar->actions().at(index - 1));
+}
 
 void TriggerMenu(const Control& item) {
   if (item.native() && item.native()->action) item.native()->action->trigger();

@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "platform/app.h"
+#include "window/input_dialog.h"
+#include "window/keypad_window.h"
 #include "window/main_window.h"
 #include "window/pattern_window.h"
 #include "window/results_window.h"
+#include "window/toolbar_window.h"
 #include "window/winning_grid_window.h"
 
 namespace window {
@@ -15,6 +18,9 @@ void RegisterForms() {
   platform::RegisterForm("frmWinning", [] { return std::make_unique<WinningGridWindow>(); });
   platform::RegisterForm("frmPattern", [] { return std::make_unique<PatternWindow>(); });
   platform::RegisterForm("frmResults", [] { return std::make_unique<ResultsWindow>(); });
+  platform::RegisterForm("frmInput", [] { return std::make_unique<InputDialog>(); });
+  platform::RegisterForm("frmNumberEntry", [] { return std::make_unique<KeypadWindow>(); });
+  platform::RegisterForm("frmKenoTool", [] { return std::make_unique<ToolbarWindow>(); });
 }
 
 }  // namespace window
