@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QToolBar>
 #include <algorithm>
 #include <cstring>
 
@@ -330,7 +329,8 @@ void Control::setCaption(const std::string& text) {
   if (native_->action) native_->action->setText(q);
   else if (native_->menu) native_->menu->setTitle(q);
   else if (auto* l = qobject_cast<QLabel*>(native_->widget)) l->setText(LabelText(text));
-  else if (auto* b = qobject_cast<QAbstractButton*>(native_->widget)) b->setText(q);
+  else if (auto* b = qobject_cast<QAbstractButton*>(native_->widget))
+    b->setText(kind_ == ControlKind::CommandButton ? ButtonText(text, *b) : q);
   else if (auto* g = qobject_cast<QGroupBox*>(native_->widget)) g->setTitle(q);
 }
 
@@ -918,7 +918,7 @@ void Control::syncNative() {
       l->setFrameStyle(p_.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
       break;
     }
-    case ControlKind::CommandButton: static_cast<QPushButton*>(w)->setText(Q(p_.caption)); break;
+    case ControlKind::CommandButton: static_cast<QPushButton*>(w)->setText(ButtonText(p_.caption, *w)); break;
     case ControlKind::TextBox:
       if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(p_.text));
       else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(Q(p_.text));
@@ -950,7 +950,7 @@ void Control::syncNative() {
       break;
     }
     case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(Q(p_.caption)); break;
-    case ControlKind::Toolbar: SyncToolbar(*this, static_cast<QToolBar*>(w)); break;
+    case ControlKind::Toolbar: SyncToolbar(w); break;
     case ControlKind::HScrollBar: {
       auto* s = static_cast<QScrollBar*>(w);
       s->setRange(p_.min, p_.max);

@@ -44,11 +44,16 @@ inline int ShiftState(Qt::KeyboardModifiers m) {
 // A label's caption as shown: without its access-key mark, with its line
 // breaks.
 QString LabelText(const std::string& caption);
+// A button's caption as shown: broken at a blank into two lines when it is
+// wider than the button, as the desktop the game was made for does.
+QString ButtonText(const std::string& caption, const QWidget& button);
 
-// A toolbar's widget, and its buttons and pictures made again from the
-// control's (toolbar.cpp).
-class QToolBar* MakeToolbarWidget(Control& toolbar, QWidget* parent);
-void SyncToolbar(const Control& toolbar, QToolBar* widget);
+// A toolbar's widget; its buttons and pictures made again from the
+// control's; the widget of a button number (from 1), or nullptr
+// (toolbar.cpp).
+QWidget* MakeToolbarWidget(Control& toolbar, QWidget* parent);
+void SyncToolbar(QWidget* widget);
+QWidget* ToolbarItem(QWidget* widget, int index);
 
 // The window or control behind a native widget, or nullptr.
 Form* FormOf(const QWidget* widget);

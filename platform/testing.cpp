@@ -1,7 +1,5 @@
 #include "platform/testing.h"
 
-#include <QToolBar>
-
 #include "platform/native.h"
 
 namespace platform {
@@ -13,9 +11,8 @@ QWidget* WidgetOf(const Control& control) {
 QWidget* WindowOf(const Form& form) { return form.native() ? form.native()->window : nullptr; }
 
 QWidget* ToolbarButtonWidget(const Control& toolbar, int index) {
-  auto* bar = qobject_cast<QToolBar*>(WidgetOf(toolbar));
-  if (!bar || index < 1 || index > bar->actions().size()) return nullptr;
-  return bar->widgetForAction(bar->actions().at(index - 1));
+  QWidget* bar = WidgetOf(toolbar);
+  return bar && toolbar.kind() == ControlKind::Toolbar ? ToolbarItem(bar, index) : nullptr;
 }
 
 void TriggerMenu(const Control& item) {
