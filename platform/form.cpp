@@ -280,6 +280,7 @@ void Form::load() {
 }
 
 void Form::show(bool modal) {
+  const bool shownBefore = loaded_ && native_ && native_->window->isVisible();
   load();
   if (!loaded_) return;
   QWidget* w = native_->window;
@@ -295,6 +296,8 @@ void Form::show(bool modal) {
     w->setWindowModality(modality);
     w->show();
     BringToFront(w);
+  } else if (shownBefore) {
+    BringToFront(w);  // showing a window that is shown brings it forward
   }
   LeaveIfEnded();
   if (!modal) return;

@@ -409,6 +409,15 @@ TEST_F(InputDialogTest, EveryCloseEndsInDoneAndTheNextOpeningStartsEmpty) {
   EXPECT_FALSE(platform::Ended());
 }
 
+TEST_F(InputDialogTest, ASecondInputOnlyBringsTheDialogForward) {
+  Add("21");
+  platform::FormNamed("Keno").setFocus();
+  ASSERT_TRUE(Open());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), platform::WindowOf(Dialog()));
+  EXPECT_EQ(Entries(), (Entries_{"21"}));
+}
+
 TEST_F(InputDialogTest, ClosingGivesTheFocusToTheWindowThatOpenedIt) {
   Click("cmdDone");
   QCoreApplication::processEvents();
