@@ -158,6 +158,28 @@ TEST_F(ToolbarWindowTest, QuitIsNeverRefused) {
   EXPECT_EQ(toolTexts.front(), "Quitting...");
 }
 
+TEST_F(ToolbarWindowTest, QuitEndsARunningGame) {
+  Open();
+  Press("Quickpick");
+  toolTexts.clear();
+  // Play from the toolbar; Quit arrives inside the draw's wait.
+  bool refused = false;
+  onCaption = [&](const platform::Control& c, const std::string& text) {
+    if (c.form().name() == "frmKenoTool" && c.name() == "lblStatus") toolTexts.push_back(text);
+    if (text != "Picking winning numbers") return;
+    Post([&] {
+      Press("Play");
+      refused = toolTexts.size() >= 2 && toolTexts.back().empty() &&
+                toolTexts[toolTexts.size() - 2] == "Cannot play, system busy";
+      Press("Quit");
+    });
+  };
+  Press("Play");
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(platform::Ended());
+  EXPECT_EQ(Wins + Losses, 0);
+}
+
 TEST_F(ToolbarWindowTest, CommandsRunThroughTheMainWindowAndGiveTheFocusBack) {
   Open();
   Press("Quickpick");
