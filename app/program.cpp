@@ -20,14 +20,13 @@ void RegisterForms() {
 }
 
 void ResetProgramState() {
-  keno::ResetGameState();
-  keno::ResetStatusState();
-  keno::ResetErrorRecord();
-  keno::SystemBusy = keno::kFalse;
-  keno::NumberFrequency = {};
-  keno::NumberGroup = {};
-  keno::ResetPatternState();
-  window::ResetWindowPause();
+  keno::game_state = {};
+  keno::status_state = {};
+  keno::busy_state = {};
+  keno::error_record = {};
+  keno::draw_counters = {};
+  keno::pattern_state = {};
+  window::pause_state = {};
   tictactoe::ResetState();
   secret::ResetState();
 }

@@ -6,8 +6,6 @@
 
 namespace keno {
 
-Flag SystemBusy;
-
 void BeginBusy(platform::Form& window) {
   if (SystemStatusOn != kTrue) return;
   const int count = window.controlCount();
@@ -30,14 +28,14 @@ void EndBusy(platform::Form& window) {
 
 void SetControlsEnabled(platform::Form& window, Flag enabled) {
   bool timerWasOn = false, buttonWasOn = false;
-  Trapped([&] { timerWasOn = KenoControl("tmrSimulation").enabled(); });
-  Trapped([&] { buttonWasOn = KenoControl("cmdSimulation").enabled(); });
+  Trapped([&] { timerWasOn = KenoControls().tmrSimulation->enabled(); });
+  Trapped([&] { buttonWasOn = KenoControls().cmdSimulation->enabled(); });
   if (SystemBusy != kTrue)
     Trapped([&] { UpdateSystemStatus(window, enabled ? "Controls enabled" : "Controls disabled", 0, 0); });
   const int count = window.controlCount();
   for (int i = 0; i < count; ++i) Trapped([&] { window.controlAt(i).setEnabled(enabled != 0); });
-  Trapped([&] { KenoControl("tmrSimulation").setEnabled(timerWasOn); });
-  Trapped([&] { KenoControl("cmdSimulation").setEnabled(buttonWasOn); });
+  Trapped([&] { KenoControls().tmrSimulation->setEnabled(timerWasOn); });
+  Trapped([&] { KenoControls().cmdSimulation->setEnabled(buttonWasOn); });
 }
 
 void SetSystemBusy(Flag flag) { SystemBusy = flag; }
@@ -45,12 +43,12 @@ Flag GetSystemBusy() { return SystemBusy; }
 
 void ToggleSystemStatus(platform::Form& window) {
   if (SystemStatusOn == kTrue) {
-    CheckMenu(KenoControl("mnuStatus"), kFalse);
+    CheckMenu(*KenoControls().mnuStatus, kFalse);
     UpdateSystemStatus(window, "System update status off", 0, 0);
     SystemStatusOn = kFalse;
     ClearStatus(window);
   } else {
-    CheckMenu(KenoControl("mnuStatus"), kTrue);
+    CheckMenu(*KenoControls().mnuStatus, kTrue);
     SystemStatusOn = kTrue;
     UpdateSystemStatus(window, "System update status on", 0, 0);
   }
@@ -60,7 +58,7 @@ void CheckMenu(platform::Control& item, Flag flag) {
   if (item.kind() == platform::ControlKind::Menu) item.setChecked(flag != 0);
 }
 
-Flag GetSimulationTimer() { return ToFlag(KenoControl("tmrSimulation").enabled()); }
+Flag GetSimulationTimer() { return ToFlag(KenoControls().tmrSimulation->enabled()); }
 
 void RefreshControls(platform::Form& window) {
   const int count = window.controlCount();

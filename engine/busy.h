@@ -8,7 +8,12 @@
 
 namespace keno {
 
-extern Flag SystemBusy;
+// The module's variables with their program-start values, each also reached by its own name.
+struct BusyState {
+  Flag SystemBusy = kFalse;
+};
+inline BusyState busy_state;
+inline Flag& SystemBusy = busy_state.SystemBusy;
 
 void BeginBusy(platform::Form& window);
 void EndBusy(platform::Form& window);

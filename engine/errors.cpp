@@ -10,23 +10,7 @@
 
 namespace keno {
 
-Int16 ErrorNumber;
-std::string ErrorSource;
-std::string ErrorDescription;
-std::string ErrorLocation;
-ObjectRef ErrorObject;
-platform::Control* ErrorControl;
-platform::Form* ErrorForm;
-
-void ResetErrorRecord() {
-  ErrorNumber = 0;
-  ErrorSource.clear();
-  ErrorDescription.clear();
-  ErrorLocation.clear();
-  ErrorObject = std::monostate{};
-  ErrorControl = nullptr;
-  ErrorForm = nullptr;
-}
+void ResetErrorRecord() { error_record = ErrorRecord{}; }
 
 std::string TypeNameOf(const ObjectRef& object) {
   if (auto* f = std::get_if<platform::Form*>(&object); f && *f) return (*f)->name();

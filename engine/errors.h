@@ -16,13 +16,24 @@ using ObjectRef = std::variant<std::monostate, platform::Form*, platform::Contro
 // The object's type name: a control's kind, a window's name, "Nothing" for none.
 std::string TypeNameOf(const ObjectRef& object);
 
-extern Int16 ErrorNumber;
-extern std::string ErrorSource;
-extern std::string ErrorDescription;
-extern std::string ErrorLocation;
-extern ObjectRef ErrorObject;
-extern platform::Control* ErrorControl;
-extern platform::Form* ErrorForm;
+// The module's variables with their program-start values, each also reached by its own name.
+struct ErrorRecord {
+  Int16 ErrorNumber = 0;
+  std::string ErrorSource;
+  std::string ErrorDescription;
+  std::string ErrorLocation;
+  ObjectRef ErrorObject;
+  platform::Control* ErrorControl = nullptr;
+  platform::Form* ErrorForm = nullptr;
+};
+inline ErrorRecord error_record;
+inline Int16& ErrorNumber = error_record.ErrorNumber;
+inline std::string& ErrorSource = error_record.ErrorSource;
+inline std::string& ErrorDescription = error_record.ErrorDescription;
+inline std::string& ErrorLocation = error_record.ErrorLocation;
+inline ObjectRef& ErrorObject = error_record.ErrorObject;
+inline platform::Control*& ErrorControl = error_record.ErrorControl;
+inline platform::Form*& ErrorForm = error_record.ErrorForm;
 
 void ResetErrorRecord();
 

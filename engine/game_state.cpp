@@ -7,69 +7,6 @@
 
 namespace keno {
 
-Int16 NumberOfSpots;
-NumberArray PlayerNumbers;
-NumberArray WinningNumbers;
-NumberArray MatchedNumbers;
-// The tables and the prize table have their bounds from program start.
-platform::Array<Flag> PlayerNumberAvailable(1, 80);
-platform::Array<Flag> WinningNumberAvailable(1, 80);
-Flag PlayerNumbersValid;
-Flag WinningNumbersValid;
-Int16 NumberOfMatches;
-Int16 MatchPercent;
-Flag RegularWon;
-Int32 Wins;
-Int32 Losses;
-std::string MatchText;
-std::string MatchRatioText;
-std::string PrizeText;
-std::string MatchedNumbersText;
-std::string ResultsText;
-platform::Array2<Int32> KenoPrize(1, 10, 0, 10);
-Int32 ElapsedTimeTotal;
-
-std::string ProgramTitle;
-std::string CrLf;
-std::string GamePath;
-std::string SystemMode;
-Int32 PlayerMoney;
-Flag InputDialogOpen;
-Flag WinningGridLoaded;
-Flag ToolbarShown;
-std::string ReturnFormName;
-Int16 InstantWinFiller;
-platform::Control* KeypadTarget;
-
-void ResetGameState() {
-  NumberOfSpots = 0;
-  PlayerNumbers = NumberArray();
-  WinningNumbers = NumberArray();
-  MatchedNumbers = NumberArray();
-  PlayerNumberAvailable.ReDim(1, 80);
-  WinningNumberAvailable.ReDim(1, 80);
-  PlayerNumbersValid = WinningNumbersValid = kFalse;
-  NumberOfMatches = MatchPercent = 0;
-  RegularWon = kFalse;
-  Wins = Losses = 0;
-  MatchText.clear();
-  MatchRatioText.clear();
-  PrizeText.clear();
-  MatchedNumbersText.clear();
-  ResultsText.clear();
-  KenoPrize.ReDim(1, 10, 0, 10);
-  ElapsedTimeTotal = 0;
-  ProgramTitle.clear();
-  CrLf.clear();
-  GamePath.clear();
-  SystemMode.clear();
-  PlayerMoney = 0;
-  InputDialogOpen = WinningGridLoaded = ToolbarShown = kFalse;
-  ReturnFormName.clear();
-  InstantWinFiller = 0;
-  KeypadTarget = nullptr;
-}
-
 // ---- Accessors -----------------------------------------------------------------
 
 Flag GetPlayerNumbersValid() { return PlayerNumbersValid; }
@@ -142,7 +79,7 @@ Flag PlayerNumbersUsable() {
 void ShowNumberOfSpots(Int16 n) {
   if (n < 1 || n > 10) return;
   UpdateSystemStatus(Keno(), "Updating number of spots", 0, 0);
-  platform::Control& spots = KenoControl("cboSpots");
+  platform::Control& spots = *KenoControls().cboSpots;
   spots.setText(spots.list(n - 1));
 }
 

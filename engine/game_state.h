@@ -12,46 +12,84 @@ namespace keno {
 
 using NumberArray = platform::Array<Int16>;
 
-// ---- Game state --------------------------------------------------------------
-extern Int16 NumberOfSpots;
-extern NumberArray PlayerNumbers;        // 1 to NumberOfSpots
-extern NumberArray WinningNumbers;       // 1 to 20
-extern NumberArray MatchedNumbers;       // 1 to NumberOfMatches are meaningful
-extern platform::Array<Flag> PlayerNumberAvailable;   // 1 to 80
-extern platform::Array<Flag> WinningNumberAvailable;  // 1 to 80
-extern Flag PlayerNumbersValid;
-extern Flag WinningNumbersValid;
-extern Int16 NumberOfMatches;
-extern Int16 MatchPercent;
-extern Flag RegularWon;
-extern Int32 Wins;
-extern Int32 Losses;
-extern std::string MatchText;
-extern std::string MatchRatioText;
-extern std::string PrizeText;
-extern std::string MatchedNumbersText;
-extern std::string ResultsText;
-extern platform::Array2<Int32> KenoPrize;  // spots 1 to 10 by matches 0 to 10
-extern Int32 ElapsedTimeTotal;
+// ---- Game state and shared settings ------------------------------------------------
+// The module's variables with their program-start values. The game names each
+// one on its own (keno::NumberOfSpots); the struct lets one assignment put
+// them all back.
+struct GameState {
+  Int16 NumberOfSpots = 0;
+  NumberArray PlayerNumbers;   // 1 to NumberOfSpots
+  NumberArray WinningNumbers;  // 1 to 20
+  NumberArray MatchedNumbers;  // 1 to NumberOfMatches are meaningful
+  // The tables and the prize table have their bounds from program start.
+  platform::Array<Flag> PlayerNumberAvailable = platform::Array<Flag>(1, 80);
+  platform::Array<Flag> WinningNumberAvailable = platform::Array<Flag>(1, 80);
+  Flag PlayerNumbersValid = kFalse;
+  Flag WinningNumbersValid = kFalse;
+  Int16 NumberOfMatches = 0;
+  Int16 MatchPercent = 0;
+  Flag RegularWon = kFalse;
+  Int32 Wins = 0;
+  Int32 Losses = 0;
+  std::string MatchText;
+  std::string MatchRatioText;
+  std::string PrizeText;
+  std::string MatchedNumbersText;
+  std::string ResultsText;
+  platform::Array2<Int32> KenoPrize = platform::Array2<Int32>(1, 10, 0, 10);  // spots 1 to 10 by matches 0 to 10
+  Int32 ElapsedTimeTotal = 0;
 
-// ---- Shared settings and texts ---------------------------------------------------
-extern std::string ProgramTitle;
-extern std::string CrLf;
-extern std::string GamePath;
-extern std::string SystemMode;
-extern Int32 PlayerMoney;
-extern Flag InputDialogOpen;
-extern Flag WinningGridLoaded;
-extern Flag ToolbarShown;
-extern std::string ReturnFormName;
-extern Int16 InstantWinFiller;
-extern platform::Control* KeypadTarget;  // the text box the keypad types into
+  std::string ProgramTitle;
+  std::string CrLf;
+  std::string GamePath;
+  std::string SystemMode;
+  Int32 PlayerMoney = 0;
+  Flag InputDialogOpen = kFalse;
+  Flag WinningGridLoaded = kFalse;
+  Flag ToolbarShown = kFalse;
+  std::string ReturnFormName;
+  Int16 InstantWinFiller = 0;
+  platform::Control* KeypadTarget = nullptr;  // the text box the keypad types into
+};
+
+inline GameState game_state;
+inline Int16& NumberOfSpots = game_state.NumberOfSpots;
+inline NumberArray& PlayerNumbers = game_state.PlayerNumbers;
+inline NumberArray& WinningNumbers = game_state.WinningNumbers;
+inline NumberArray& MatchedNumbers = game_state.MatchedNumbers;
+inline platform::Array<Flag>& PlayerNumberAvailable = game_state.PlayerNumberAvailable;
+inline platform::Array<Flag>& WinningNumberAvailable = game_state.WinningNumberAvailable;
+inline Flag& PlayerNumbersValid = game_state.PlayerNumbersValid;
+inline Flag& WinningNumbersValid = game_state.WinningNumbersValid;
+inline Int16& NumberOfMatches = game_state.NumberOfMatches;
+inline Int16& MatchPercent = game_state.MatchPercent;
+inline Flag& RegularWon = game_state.RegularWon;
+inline Int32& Wins = game_state.Wins;
+inline Int32& Losses = game_state.Losses;
+inline std::string& MatchText = game_state.MatchText;
+inline std::string& MatchRatioText = game_state.MatchRatioText;
+inline std::string& PrizeText = game_state.PrizeText;
+inline std::string& MatchedNumbersText = game_state.MatchedNumbersText;
+inline std::string& ResultsText = game_state.ResultsText;
+inline platform::Array2<Int32>& KenoPrize = game_state.KenoPrize;
+inline Int32& ElapsedTimeTotal = game_state.ElapsedTimeTotal;
+inline std::string& ProgramTitle = game_state.ProgramTitle;
+inline std::string& CrLf = game_state.CrLf;
+inline std::string& GamePath = game_state.GamePath;
+inline std::string& SystemMode = game_state.SystemMode;
+inline Int32& PlayerMoney = game_state.PlayerMoney;
+inline Flag& InputDialogOpen = game_state.InputDialogOpen;
+inline Flag& WinningGridLoaded = game_state.WinningGridLoaded;
+inline Flag& ToolbarShown = game_state.ToolbarShown;
+inline std::string& ReturnFormName = game_state.ReturnFormName;
+inline Int16& InstantWinFiller = game_state.InstantWinFiller;
+inline platform::Control*& KeypadTarget = game_state.KeypadTarget;
+
 
 inline constexpr const char* kProductTitle = "Brisavel";
 inline constexpr const char* kQuickPlayMode = "[QuickPlay]";
 
-// Puts every variable of the engine back to its program-start value.
-void ResetGameState();
+inline void ResetGameState() { game_state = GameState{}; }
 
 // ---- Accessors -------------------------------------------------------------------------
 Flag GetPlayerNumbersValid();

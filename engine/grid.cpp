@@ -11,15 +11,25 @@ namespace {
 
 platform::Form& GridWindow() { return platform::FormNamed("frmWinning"); }
 
-GridFlags& Flags() {
-  auto* flags = dynamic_cast<GridFlags*>(&GridWindow());
-  if (!flags) platform::Raise(platform::kNotSupported);
-  return *flags;
+GridView& Flags() {
+  auto* view = dynamic_cast<GridView*>(&GridWindow());
+  if (!view) platform::Raise(platform::kNotSupported);
+  return *view;
 }
 
-platform::Control& Box(int n) { return GridWindow().control("chkWinningGrid", n - 1); }
+platform::Control& Box(int n) { return Flags().chkWinningGrid(n - 1); }
 
 }  // namespace
+
+platform::Control& GridView::chkWinningGrid(int index) const {
+  if (index < 0 || index >= static_cast<int>(boxes_.size())) platform::Raise(platform::kSubscriptOutOfRange);
+  return *boxes_[static_cast<size_t>(index)];
+}
+
+void GridView::BindBoxes(const platform::Form& window) {
+  for (int i = 0; i < static_cast<int>(boxes_.size()); ++i)
+    boxes_[static_cast<size_t>(i)] = &window.control("chkWinningGrid", i);
+}
 
 Flag GetGridPassedTest() { return Flags().passed_test; }
 void SetGridPassedTest(Flag flag) { Flags().passed_test = flag; }
@@ -97,7 +107,7 @@ Flag TestWinningGrid() {
 void ShowWinningGrid() {
   if (WinningGridLoaded == kTrue) platform::Unload(GridWindow());
   GridWindow().load();
-  platform::Control& item = KenoControl("mnuWinningGrid");
+  platform::Control& item = *KenoControls().mnuWinningGrid;
   item.setEnabled(false);
   CheckMenu(item, kTrue);
   item.setEnabled(true);
@@ -106,7 +116,7 @@ void ShowWinningGrid() {
 void HideWinningGrid() {
   SetGridPassedTest(kFalse);
   GridWindow().hide();
-  CheckMenu(KenoControl("mnuWinningGrid"), kFalse);
+  CheckMenu(*KenoControls().mnuWinningGrid, kFalse);
 }
 
 void UndoGridClick(platform::Control& box) {

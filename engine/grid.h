@@ -2,20 +2,35 @@
 // Painting the winning grid window's 80 boxes: box n - 1 shows number n.
 // Every painting operation does nothing while the grid has not passed its
 // self-test (hidden, not loaded, or being reloaded).
+#include <array>
+
 #include "engine/types.h"
 #include "platform/color.h"
 #include "platform/control.h"
+#include "platform/form.h"
 
 namespace keno {
 
 inline constexpr platform::Color kGreen = 0x8000;  // red 0, green 128, blue 0
 inline constexpr platform::Color kRed = 192;
 
-// The grid window's two public flags: the grid may be painted, and a box's
-// click comes from the user (and is undone).
-struct GridFlags {
+// The winning grid window as the engine sees it: its two public flags (the
+// grid may be painted; a box's click comes from the user and is undone) and
+// its 80 boxes. The grid window implements it.
+class GridView {
+ public:
   Flag passed_test = kFalse;
   Flag changed = kFalse;
+  // Box n - 1 shows number n; raises 9 outside 0 to 79.
+  platform::Control& chkWinningGrid(int index) const;
+
+ protected:
+  ~GridView() = default;
+  // Called by the window once its boxes exist; a missing one raises 730.
+  void BindBoxes(const platform::Form& window);
+
+ private:
+  std::array<platform::Control*, 80> boxes_{};
 };
 
 Flag GetGridPassedTest();

@@ -126,7 +126,7 @@ void RunPlayKeno() {
   // In a quick play, QuickPlay holds the busy state itself.
   const bool ownBusy = SystemMode != kQuickPlayMode;
   if (ownBusy) BeginBusy(Keno());
-  Keno().call("kill_delay");
+  MainWindow().kill_delay();
   DrawGameNumbers();
 
   ReportStatus("Checking winning numbers against player numbers");

@@ -8,12 +8,6 @@
 
 namespace keno {
 
-std::string CurrentPattern;
-Flag PatternWon;
-Int32 PatternWinningsAmount;
-platform::Array<Int16> PatternThreshold;
-platform::Array2<Int32> PatternPrize;
-
 namespace {
 
 const char* const kPatternNames[] = {"None", "Top", "Bottom", "Left", "Right", "Odd", "Even", "Rows", "Columns"};
@@ -35,19 +29,13 @@ Flag WonWith(Int16 count, Int32 index) {
 
 }  // namespace
 
-void ResetPatternState() {
-  CurrentPattern.clear();
-  PatternWon = kFalse;
-  PatternWinningsAmount = 0;
-  PatternThreshold = {};
-  PatternPrize = {};
-}
+void ResetPatternState() { pattern_state = PatternState{}; }
 
 std::string GetPattern() { return CurrentPattern; }
 
 void SetPattern(const std::string& name) {
   CurrentPattern = name;
-  KenoControl("txtPattern").setText(name);
+  KenoControls().txtPattern->setText(name);
   UpdateSystemStatus(Keno(), "Keno pattern set to " + name, 0, 0);
 }
 

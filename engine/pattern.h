@@ -8,11 +8,20 @@
 
 namespace keno {
 
-extern std::string CurrentPattern;
-extern Flag PatternWon;
-extern Int32 PatternWinningsAmount;
-extern platform::Array<Int16> PatternThreshold;  // patterns 1 to 8
-extern platform::Array2<Int32> PatternPrize;     // patterns 1 to 8 by counts 5 to 20
+// The module's variables with their program-start values, each also reached by its own name.
+struct PatternState {
+  std::string CurrentPattern;
+  Flag PatternWon = kFalse;
+  Int32 PatternWinningsAmount = 0;
+  platform::Array<Int16> PatternThreshold;  // patterns 1 to 8
+  platform::Array2<Int32> PatternPrize;     // patterns 1 to 8 by counts 5 to 20
+};
+inline PatternState pattern_state;
+inline std::string& CurrentPattern = pattern_state.CurrentPattern;
+inline Flag& PatternWon = pattern_state.PatternWon;
+inline Int32& PatternWinningsAmount = pattern_state.PatternWinningsAmount;
+inline platform::Array<Int16>& PatternThreshold = pattern_state.PatternThreshold;
+inline platform::Array2<Int32>& PatternPrize = pattern_state.PatternPrize;
 
 void ResetPatternState();
 

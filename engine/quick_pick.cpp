@@ -19,7 +19,7 @@ void PickSpots() {
   SeedRandom(ElapsedTimeTotal);
   ReportStatus("Picking number of spots");
   NumberOfSpots = RandomUpTo(10);
-  platform::Control& spots = KenoControl("cboSpots");
+  platform::Control& spots = *KenoControls().cboSpots;
   // Selecting runs the list's Click, which stores the count from the entry.
   spots.setListIndex(NumberOfSpots - 1);
   if (NumberOfSpots > 1) spots.setListIndex(NumberOfSpots - 1);
@@ -80,8 +80,8 @@ void RunQuickPick() {
   WinningNumbersValid = kFalse;
   ReportStatus("Making player numbers available");
   ResetPlayerAvailability();
-  const bool spots = OptionSelected("optSpotPick"), numbers = OptionSelected("optNumberPick"),
-             both = OptionSelected("optBothPick");
+  const bool spots = OptionSelected(*KenoControls().optSpotPick), numbers = OptionSelected(*KenoControls().optNumberPick),
+             both = OptionSelected(*KenoControls().optBothPick);
   if (spots) ReportStatus("Quickpicking spots");
   else if (numbers) ReportStatus("Quickpicking numbers");
   else if (both) ReportStatus("Quickpicking spots and numbers");
@@ -100,7 +100,7 @@ void QuickPlay() {
   ClearStatus(Keno());
   ReportStatus("Quickplay engaged");
   UpdateSystemStatus(Keno(), "Killing delay windows", kStatusQuick, 0);
-  Keno().call("kill_delay");
+  MainWindow().kill_delay();
   ReportStatus("Quickpicking...");
   RunQuickPick();
   ReportStatus("Playing...");

@@ -11,20 +11,17 @@
 
 namespace keno {
 
-platform::Array<Int32> NumberFrequency;
-platform::Array<Int16> NumberGroup;
-
 void SeedRandom(Int32 value) { platform::Randomize(value); }
 
 Int16 RandomUpTo(Int16 n) { return static_cast<Int16>(std::floor(n * platform::Rnd() + 1)); }
 
-Flag GetRealRandom() { return ToFlag(KenoControl("tmrNumbers").enabled()); }
+Flag GetRealRandom() { return ToFlag(KenoControls().tmrNumbers->enabled()); }
 
 void SetRealRandom(Flag flag) {
-  platform::Control& timer = KenoControl("tmrNumbers");
+  platform::Control& timer = *KenoControls().tmrNumbers;
   if (timer.interval() == 0) timer.setInterval(1000);
   timer.setEnabled(flag != 0);
-  CheckMenu(KenoControl("mnuRandom"), flag);
+  CheckMenu(*KenoControls().mnuRandom, flag);
 }
 
 void AdvanceElapsedTime(Int32 interval) {

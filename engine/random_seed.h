@@ -5,10 +5,16 @@
 
 namespace keno {
 
-// How often each number was drawn, over the whole run (1 to 80).
-extern platform::Array<Int32> NumberFrequency;
-// Per draw, how often a collision on each number was resolved by a neighbour.
-extern platform::Array<Int16> NumberGroup;
+// The module's variables with their program-start values, each also reached by its own name.
+struct DrawCounters {
+  // How often each number was drawn, over the whole run (1 to 80).
+  platform::Array<Int32> NumberFrequency;
+  // Per draw, how often a collision on each number was resolved by a neighbour.
+  platform::Array<Int16> NumberGroup;
+};
+inline DrawCounters draw_counters;
+inline platform::Array<Int32>& NumberFrequency = draw_counters.NumberFrequency;
+inline platform::Array<Int16>& NumberGroup = draw_counters.NumberGroup;
 
 void SeedRandom(Int32 value);
 // The whole part of n times a uniform value from 0 up to 1, plus 1: a

@@ -136,10 +136,10 @@ void ShowResults() {
 }
 
 void DisplayNumbers() {
-  if (OptionSelected("optPlayerNum") || OptionSelected("optBothNum"))
+  if (OptionSelected(*KenoControls().optPlayerNum) || OptionSelected(*KenoControls().optBothNum))
     ListNumbers("Displaying player numbers", [] { return IsTrue(PlayerNumbersUsable()) ? NumberOfSpots : 0; },
                 PlayerNumbers, "Player Numbers", "Cannot display, no player numbers selected");
-  if (OptionSelected("optWinningNum") || OptionSelected("optBothNum"))
+  if (OptionSelected(*KenoControls().optWinningNum) || OptionSelected(*KenoControls().optBothNum))
     ListNumbers("Displaying winning numbers", [] { return IsTrue(WinningNumbersValid) ? 20 : 0; }, WinningNumbers,
                 "Winning Numbers", "Cannot display, no winning numbers selected");
 }

@@ -8,23 +8,7 @@
 
 namespace keno {
 
-Flag SystemStatusOn;
-Flag SystemDelayOn;
-Int16 SystemDelayInterval;
-Int16 DefaultDelayInterval;
-Int16 FastDelayInterval;
-Int16 SystemDelayLimit;
-Int16 SystemDelayCounterInner;
-Int16 SystemDelayCounterMiddle;
-Int16 SystemDelayCounterOuter;
-Flag LongSystemWait;
-
-void ResetStatusState() {
-  SystemStatusOn = SystemDelayOn = LongSystemWait = kFalse;
-  SystemDelayInterval = DefaultDelayInterval = FastDelayInterval = 0;
-  SystemDelayLimit = 0;
-  SystemDelayCounterInner = SystemDelayCounterMiddle = SystemDelayCounterOuter = 0;
-}
+void ResetStatusState() { status_state = StatusState{}; }
 
 namespace {
 
@@ -42,7 +26,6 @@ ObjectRef ObjectAt(int j, int i) {
   if (i < 0 || i >= f.controlCount()) return std::monostate{};
   return &f.controlAt(i);
 }
-
 
 }  // namespace
 

@@ -11,16 +11,30 @@
 
 namespace keno {
 
-extern Flag SystemStatusOn;
-extern Flag SystemDelayOn;
-extern Int16 SystemDelayInterval;
-extern Int16 DefaultDelayInterval;
-extern Int16 FastDelayInterval;
-extern Int16 SystemDelayLimit;
-extern Int16 SystemDelayCounterInner;
-extern Int16 SystemDelayCounterMiddle;
-extern Int16 SystemDelayCounterOuter;
-extern Flag LongSystemWait;
+// The module's variables with their program-start values, each also reached by its own name.
+struct StatusState {
+  Flag SystemStatusOn = kFalse;
+  Flag SystemDelayOn = kFalse;
+  Int16 SystemDelayInterval = 0;
+  Int16 DefaultDelayInterval = 0;
+  Int16 FastDelayInterval = 0;
+  Int16 SystemDelayLimit = 0;
+  Int16 SystemDelayCounterInner = 0;
+  Int16 SystemDelayCounterMiddle = 0;
+  Int16 SystemDelayCounterOuter = 0;
+  Flag LongSystemWait = kFalse;
+};
+inline StatusState status_state;
+inline Flag& SystemStatusOn = status_state.SystemStatusOn;
+inline Flag& SystemDelayOn = status_state.SystemDelayOn;
+inline Int16& SystemDelayInterval = status_state.SystemDelayInterval;
+inline Int16& DefaultDelayInterval = status_state.DefaultDelayInterval;
+inline Int16& FastDelayInterval = status_state.FastDelayInterval;
+inline Int16& SystemDelayLimit = status_state.SystemDelayLimit;
+inline Int16& SystemDelayCounterInner = status_state.SystemDelayCounterInner;
+inline Int16& SystemDelayCounterMiddle = status_state.SystemDelayCounterMiddle;
+inline Int16& SystemDelayCounterOuter = status_state.SystemDelayCounterOuter;
+inline Flag& LongSystemWait = status_state.LongSystemWait;
 
 void ResetStatusState();
 

@@ -369,7 +369,10 @@ Form& FormNamed(std::string_view name) {
   auto& r = R();
   if (auto it = r.forms.find(name); it != r.forms.end()) return *it->second;
   const auto f = r.factories.find(name);
-  if (f == r.factories.end()) Raise(kControlNotFound, "Form '" + std::string(name) + "' not found");
+  if (f == r.factories.end()) {
+    ReportMissingName(MissingName::Window, std::string(name));
+    Raise(kControlNotFound, "Form '" + std::string(name) + "' not found");
+  }
   auto form = f->second();
   Form& created = *form;
   created.saveDesign();

@@ -39,4 +39,17 @@ void Raise(int number, std::string description) {
   throw RuntimeError(number, ErrorSourceName(), std::move(description));
 }
 
+namespace {
+MissingNameHook& Hook() {
+  static MissingNameHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetMissingNameHook(MissingNameHook hook) { Hook() = std::move(hook); }
+
+void ReportMissingName(MissingName what, const std::string& name) {
+  if (Hook()) Hook()(what, name);
+}
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 // else passes up to the event dispatch, which records it and carries on.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -49,6 +50,15 @@ const std::string& ErrorSourceName();
 // Throws RuntimeError with the standard description (or the one given).
 [[noreturn]] void Raise(int number);
 [[noreturn]] void Raise(int number, std::string description);
+
+// A look-up by name that found nothing: a control of a window, a window, or a
+// public procedure of a window. The look-up raises its run-time error (730 or
+// 438) as the game expects; just before, it tells the hook, so that tests can
+// fail on a misspelled name that the game's traps would otherwise swallow.
+enum class MissingName { Control, Window, Procedure };
+using MissingNameHook = std::function<void(MissingName what, const std::string& name)>;
+void SetMissingNameHook(MissingNameHook hook);
+void ReportMissingName(MissingName what, const std::string& name);
 
 // Thrown by End() to leave every running handler and wait at once. It is not
 // a std::exception, so no trap of the game's procedures catches it.

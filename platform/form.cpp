@@ -169,21 +169,31 @@ Control* Form::findControl(std::string_view name, int index) const {
   return nullptr;
 }
 
+namespace {
+[[noreturn]] void MissingControl(const std::string& form, std::string_view control) {
+  ReportMissingName(MissingName::Control, form + "." + std::string(control));
+  Raise(kControlNotFound);
+}
+}  // namespace
+
 Control& Form::control(std::string_view name) const {
   Control* c = findControl(name);
-  if (!c) Raise(kControlNotFound);
+  if (!c) MissingControl(name_, name);
   return *c;
 }
 
 Control& Form::control(std::string_view name, int index) const {
   Control* c = findControl(name, index);
-  if (!c) Raise(kControlNotFound);
+  if (!c) MissingControl(name_, std::string(name) + "(" + std::to_string(index) + ")");
   return *c;
 }
 
 void Form::call(std::string_view procedure) {
   const auto it = procedures_.find(procedure);
-  if (it == procedures_.end()) Raise(kNotSupported);
+  if (it == procedures_.end()) {
+    ReportMissingName(MissingName::Procedure, name_ + "." + std::string(procedure));
+    Raise(kNotSupported);
+  }
   it->second();
 }
 

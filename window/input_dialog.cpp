@@ -219,7 +219,7 @@ void InputDialog::cmdUpdate_Click() {
 // which moves below it while the Secret button shows, in the regular layout.
 void InputDialog::ToggleSecretButton() {
   platform::Control& secret = KenoControl("cmdSecret");
-  platform::Control& simulation = KenoControl("cmdSimulation");
+  platform::Control& simulation = *KenoControls().cmdSimulation;
   const bool regular = SystemMode == "True";
   if (secret.visible()) {
     secret.setVisible(false);

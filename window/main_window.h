@@ -3,13 +3,14 @@
 // Closing it ends the program.
 #include <string>
 
+#include "engine/main_window.h"
 #include "engine/types.h"
 #include "platform/error.h"
 #include "platform/form.h"
 
 namespace window {
 
-class KenoWindow : public platform::Form {
+class KenoWindow : public platform::Form, public keno::MainWindowView {
  public:
   KenoWindow();
 
@@ -37,17 +38,17 @@ class KenoWindow : public platform::Form {
   void KillIfNecessary();
   void NormalExit();
 
-  // The buttons other windows press by name.
-  void cmdQuickpick_Click();
-  void cmdQuickplay_Click();
-  void cmdPlay_Click();
-  void cmdDispMatches_Click();
-  void cmdDisplay_Click();
-  void cmdInput_Click();
-  void cmdQuit_Click();
+  // The buttons other windows press, through the view or by name.
+  void cmdQuickpick_Click() override;
+  void cmdQuickplay_Click() override;
+  void cmdPlay_Click() override;
+  void cmdDispMatches_Click() override;
+  void cmdDisplay_Click() override;
+  void cmdInput_Click() override;
+  void cmdQuit_Click() override;
   void cmdOptions_Click();
-  void cmdShowStatus_Click();
-  void kill_delay();
+  void cmdShowStatus_Click() override;
+  void kill_delay() override;
 
  private:
   void Layout();

@@ -20,6 +20,7 @@ using namespace keno;
 
 KenoWindow::KenoWindow() : platform::Form("Keno") {
   Layout();
+  BindControls(*this);
   WireCommands();
 }
 

@@ -23,16 +23,16 @@ struct Command {
   const char* key;
   const char* action;  // in the refusals: "Cannot " + action + reason
   const char* progress;
-  const char* handler;
+  void (MainWindowView::*handler)();
 };
 constexpr Command kCommands[] = {
-    {"Quickpick", "quickpick", "Quickpicking", "cmdQuickpick_Click"},
-    {"Quickplay", "quickplay", "Quickplaying", "cmdQuickplay_Click"},
-    {"Input", "input", "Inputting", "cmdInput_Click"},
-    {"Display", "display", "Displaying", "cmdDisplay_Click"},
-    {"Play", "play", "Playing", "cmdPlay_Click"},
-    {"Matches", "get matches", "Getting Matches", "cmdDispMatches_Click"},
-    {"Status", "change status display", "Toggling Status Display", "cmdShowStatus_Click"},
+    {"Quickpick", "quickpick", "Quickpicking", &MainWindowView::cmdQuickpick_Click},
+    {"Quickplay", "quickplay", "Quickplaying", &MainWindowView::cmdQuickplay_Click},
+    {"Input", "input", "Inputting", &MainWindowView::cmdInput_Click},
+    {"Display", "display", "Displaying", &MainWindowView::cmdDisplay_Click},
+    {"Play", "play", "Playing", &MainWindowView::cmdPlay_Click},
+    {"Matches", "get matches", "Getting Matches", &MainWindowView::cmdDispMatches_Click},
+    {"Status", "change status display", "Toggling Status Display", &MainWindowView::cmdShowStatus_Click},
 };
 
 const Command* CommandOf(const std::string& key) {
@@ -96,7 +96,7 @@ void ToolbarWindow::Form_Unload(int&) {
 void ToolbarWindow::tlbKeno_ButtonClick(const ToolbarButton& button) {
   if (button.key == "Quit") {
     Report("Quitting...");
-    Keno().call("cmdQuit_Click");
+    MainWindow().cmdQuit_Click();
     return;
   }
   const Command* command = CommandOf(button.key);
@@ -115,7 +115,7 @@ void ToolbarWindow::tlbKeno_ButtonClick(const ToolbarButton& button) {
     return;
   }
   Report(command->progress);
-  Keno().call(command->handler);
+  (MainWindow().*command->handler)();
   if (button.key == "Input") {
     // The dialog gives the focus back to the toolbar when it closes.
     SetReturnFormName("frmKenoTool");

@@ -5,16 +5,7 @@
 
 namespace window {
 
-Int16 WindowDelayLimit;
-Int16 WindowLongWait;
-Int16 WindowDelaySmall;
-Int16 WindowDelayMedium;
-Int16 WindowDelayLarge;
-
-void ResetWindowPause() {
-  WindowDelayLimit = WindowLongWait = 0;
-  WindowDelaySmall = WindowDelayMedium = WindowDelayLarge = 0;
-}
+void ResetWindowPause() { pause_state = PauseState{}; }
 
 namespace {
 

@@ -8,11 +8,20 @@ namespace window {
 using keno::Int16;
 using keno::Int32;
 
-extern Int16 WindowDelayLimit;
-extern Int16 WindowLongWait;
-extern Int16 WindowDelaySmall;
-extern Int16 WindowDelayMedium;
-extern Int16 WindowDelayLarge;
+// The module's variables with their program-start values, each also reached by its own name.
+struct PauseState {
+  Int16 WindowDelayLimit = 0;
+  Int16 WindowLongWait = 0;
+  Int16 WindowDelaySmall = 0;
+  Int16 WindowDelayMedium = 0;
+  Int16 WindowDelayLarge = 0;
+};
+inline PauseState pause_state;
+inline Int16& WindowDelayLimit = pause_state.WindowDelayLimit;
+inline Int16& WindowLongWait = pause_state.WindowLongWait;
+inline Int16& WindowDelaySmall = pause_state.WindowDelaySmall;
+inline Int16& WindowDelayMedium = pause_state.WindowDelayMedium;
+inline Int16& WindowDelayLarge = pause_state.WindowDelayLarge;
 
 void ResetWindowPause();
 

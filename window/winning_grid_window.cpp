@@ -22,6 +22,7 @@ WinningGridWindow::WinningGridWindow() : platform::Form("frmWinning") {
         add(ControlKind::CheckBox, "chkWinningGrid", 120 + 240 * (i % 10), 240 + 240 * (i / 10), 255, 255, &grid, i);
     box.onClick = [this, i] { chkWinningGrid_Click(i); };
   }
+  BindBoxes(*this);
   const platform::FontSpec bold{"MS Sans Serif", 8.25, true, false};
   // Grid Reset lies behind Quickplay in the same place: it is added first.
   platform::Control& reset = add(ControlKind::CommandButton, "cmdGridTest", 120, 2520, 2655, 375);
@@ -37,7 +38,7 @@ WinningGridWindow::WinningGridWindow() : platform::Form("frmWinning") {
     // game's grid either.
     if (GameInProgress() == kTrue) return;
     ClearWinningGrid();
-    Keno().call("cmdQuickplay_Click");
+    MainWindow().cmdQuickplay_Click();
   };
   platform::Control& number = add(ControlKind::Label, "lblNumber", 120, 2520, 2655, 255);
   number.setVisible(false);
@@ -59,7 +60,7 @@ void WinningGridWindow::Form_Load() {
 }
 
 void WinningGridWindow::chkWinningGrid_Click(int index) {
-  if (changed == kTrue) UndoGridClick(control("chkWinningGrid", index));
+  if (changed == kTrue) UndoGridClick(chkWinningGrid(index));
 }
 
 void WinningGridWindow::cmdGridTest_Click() {

@@ -6,7 +6,7 @@
 
 namespace window {
 
-class WinningGridWindow : public platform::Form, public keno::GridFlags {
+class WinningGridWindow : public platform::Form, public keno::GridView {
  public:
   WinningGridWindow();
 

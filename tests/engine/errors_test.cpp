@@ -2,6 +2,8 @@
 // trap convention, and failures that reach an event handler untrapped.
 #include "engine/errors.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/status.h"
 #include "platform/app.h"
 #include "platform/error.h"
+#include "engine/main_window.h"
 #include "tests/support/keno_test.h"
 #include "tests/support/passes.h"
 
@@ -166,6 +169,29 @@ TEST_F(ErrorsTest, AFailureThatEscapesAnEventHandlerIsRecordedAndTheProgramCarri
   EXPECT_EQ(ErrorNumber, 53);
   ExpectFileNotFoundBox();
   EXPECT_EQ(statusTexts, std::vector<std::string>{"Error # 53, File not found"});
+}
+
+// A misspelled name in a trapping handler only sets the error record, and the
+// game carries on as if nothing happened: the tests fail on it instead.
+void MisspelledControl() { Trapped([] { KenoControl("cmdQuickPlayy").setEnabled(true); }); }
+void MisspelledProcedure() { Trapped([] { Keno().call("cmdQuickplay_Clik"); }); }
+void MisspelledWindow() { Trapped([] { platform::FormNamed("frmWinnning"); }); }
+
+TEST_F(ErrorsTest, AMisspelledNameInAHandlerFailsTheTestByName) {
+  EXPECT_NONFATAL_FAILURE(Run(MisspelledControl), "No such control: Keno.cmdQuickPlayy");
+  EXPECT_NONFATAL_FAILURE(Run(MisspelledProcedure), "No such procedure: Keno.cmdQuickplay_Clik");
+  EXPECT_NONFATAL_FAILURE(Run(MisspelledWindow), "No such window: frmWinnning");
+}
+
+TEST_F(ErrorsTest, AMissingNameTheTestExpectsIsTheGamesRunTimeError) {
+  testing_support::ExpectMissingNames();
+  EXPECT_TRUE(Run([] { Trapped([] { KenoControl("cmdQuickPlayy").setEnabled(true); }); }));
+  EXPECT_EQ(ErrorNumber, platform::kControlNotFound);
+  EXPECT_TRUE(Run([] { Trapped([] { Keno().call("cmdQuickplay_Clik"); }); }));
+  EXPECT_EQ(ErrorNumber, platform::kNotSupported);
+  EXPECT_EQ(testing_support::MissingNames(),
+            (std::vector<std::string>{"Keno.cmdQuickPlayy", "Keno.cmdQuickplay_Clik"}));
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

@@ -423,6 +423,8 @@ TEST_F(StatusTest, SetLongSystemWaitWarnsOnlyWhenSwitchedOn) {
 // control i of loaded window j (or "Nothing" when there is none) and the
 // reporter carries on with its next step.
 TEST_F(StatusTest, AFailingStepIsRecordedNamedAndTheNextStepRuns) {
+  // The bare windows have no status line.
+  testing_support::ExpectMissingNames();
   struct Case {
     Int32 flag;
     std::vector<std::string> loaded;  // shown, in this order

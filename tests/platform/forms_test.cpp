@@ -60,6 +60,7 @@ TEST_F(FormsTest, InitializeRunsAtFirstUseByNameAndLoadAtFirstShow) {
   EXPECT_EQ(form.log.size(), 2u) << "a loaded window loads once";
 
   EXPECT_FALSE(platform::FormRegistered("frmNobody"));
+  testing_support::ExpectMissingNames();
   EXPECT_EQ(ErrorOf([] { platform::FormNamed("frmNobody"); }), platform::kControlNotFound);
 }
 
@@ -162,6 +163,7 @@ TEST_F(FormsTest, ControlsAreReachedByPositionNameAndIndex) {
   EXPECT_EQ(form.findControl("cmdKeys", 3), nullptr);
   EXPECT_EQ(form.findControl("lblNothing"), nullptr);
 
+  testing_support::ExpectMissingNames();
   EXPECT_EQ(ErrorOf([&] { form.control("lblNothing"); }), platform::kControlNotFound);
   EXPECT_EQ(ErrorOf([&] { form.control("cmdKeys", 3); }), platform::kControlNotFound);
   EXPECT_EQ(ErrorOf([&] { form.control("txtEntry", 0); }), platform::kControlNotFound);
@@ -173,6 +175,9 @@ TEST_F(FormsTest, ControlsAreReachedByPositionNameAndIndex) {
   EXPECT_EQ(form.log.back(), "cmdUpdate_Click");
   EXPECT_FALSE(form.hasProcedure("cmdAddNumber_Click"));
   EXPECT_EQ(ErrorOf([&] { form.call("cmdAddNumber_Click"); }), platform::kNotSupported);
+  EXPECT_EQ(testing_support::MissingNames(),
+            (std::vector<std::string>{"frmControls.lblNothing", "frmControls.cmdKeys(3)", "frmControls.txtEntry(0)",
+                                      "frmControls.cmdAddNumber_Click"}));
 }
 
 // Each way a close request arrives, first refused and then let through.

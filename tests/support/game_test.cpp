@@ -11,6 +11,7 @@ bool GameTest::StartQuickly() {
   if (!StartKeno()) return false;
   keno::DefaultDelayInterval = keno::FastDelayInterval = keno::SystemDelayInterval = 2;
   statusTexts.clear();
+  windowStatusTexts.clear();
   boxes.clear();
   return true;
 }

@@ -8,6 +8,46 @@
 
 namespace testing_support {
 
+namespace {
+
+struct MissingNameCheck {
+  bool expected = false;
+  std::vector<std::string> names;
+};
+
+MissingNameCheck& Check() {
+  static MissingNameCheck check;
+  return check;
+}
+
+const char* KindOf(platform::MissingName what) {
+  switch (what) {
+    case platform::MissingName::Control: return "control";
+    case platform::MissingName::Window: return "window";
+    case platform::MissingName::Procedure: return "procedure";
+  }
+  return "name";
+}
+
+// Starts every test with the switch off and nothing recorded.
+class MissingNameListener : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { Check() = {}; }
+};
+
+}  // namespace
+
+void ExpectMissingNames(bool expected) { Check().expected = expected; }
+
+const std::vector<std::string>& MissingNames() { return Check().names; }
+
+void CheckMissingNames() {
+  platform::SetMissingNameHook([](platform::MissingName what, const std::string& name) {
+    Check().names.push_back(name);
+    if (!Check().expected) ADD_FAILURE() << "No such " << KindOf(what) << ": " << name;
+  });
+  ::testing::UnitTest::GetInstance()->listeners().Append(new MissingNameListener);
+}
+
 void ResetEngine() { app::ResetProgramState(); }
 
 void KenoTest::SetUp() {
@@ -28,7 +68,10 @@ void KenoTest::SetUp() {
   });
   platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
   platform::SetCaptionObserver([this](const platform::Control& c, const std::string& text) {
-    if (c.name() == "lblStatus" && c.form().name() == "Keno") statusTexts.push_back(text);
+    if (c.name() == "lblStatus") {
+      windowStatusTexts[c.form().name()].push_back(text);
+      if (c.form().name() == "Keno") statusTexts.push_back(text);
+    }
     if (onCaption) onCaption(c, text);
   });
   app::RegisterForms();
@@ -47,6 +90,12 @@ std::vector<std::string> KenoTest::ShownStatusTexts() const {
   return shown;
 }
 
+const std::vector<std::string>& KenoTest::StatusTextsOf(std::string_view window) const {
+  static const std::vector<std::string> none;
+  const auto it = windowStatusTexts.find(window);
+  return it == windowStatusTexts.end() ? none : it->second;
+}
+
 bool KenoTest::StartKeno() {
   return Run([] { platform::FormNamed("Keno").show(); });
 }
@@ -55,6 +104,7 @@ bool KenoTest::StartGame() {
   const bool running = StartKeno();
   boxes.clear();
   statusTexts.clear();
+  windowStatusTexts.clear();
   return running;
 }
 

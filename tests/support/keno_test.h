@@ -5,7 +5,10 @@
 // generator in a fixed state.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/app.h"
@@ -29,6 +32,12 @@ class KenoTest : public ::testing::Test {
   std::vector<std::string> statusTexts;
   // The same without the empty ones.
   std::vector<std::string> ShownStatusTexts() const;
+  // Every caption of each window's status line (its lblStatus), by window
+  // name; the main window's are in statusTexts too.
+  std::map<std::string, std::vector<std::string>, std::less<>> windowStatusTexts;
+  // One window's status captions ("" where it was emptied); none when it has
+  // shown nothing.
+  const std::vector<std::string>& StatusTextsOf(std::string_view window) const;
   // Runs on every caption change of any control, after it is recorded: a
   // test reacts to a moment of a running game here (and posts what should
   // arrive inside the wait that follows).
@@ -42,6 +51,15 @@ class KenoTest : public ::testing::Test {
   // Runs a handler as the event dispatch does; false when the program ended.
   static bool Run(const std::function<void()>& handler) { return platform::Dispatch(handler); }
 };
+
+// Every look-up of a control, window or procedure that does not exist fails
+// the running test, naming what was missing. A test that provokes that error
+// on purpose says so first; the switch is off again at the next test.
+void ExpectMissingNames(bool expected = true);
+// The names the look-ups missed during the running test ("Keno.cmdNothing").
+const std::vector<std::string>& MissingNames();
+// Installs the check for every test of the program (called by main).
+void CheckMissingNames();
 
 // Resets every engine variable to its program-start value.
 void ResetEngine();

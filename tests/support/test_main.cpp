@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "platform/app.h"
+#include "tests/support/keno_test.h"
 #include "window/forms.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   window::RegisterForms();
   ::testing::InitGoogleTest(&argc, argv);
+  testing_support::CheckMissingNames();
   return RUN_ALL_TESTS();
 }

@@ -23,9 +23,6 @@ class InputDialogTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    onCaption = [this](const platform::Control& c, const std::string& text) {
-      if (c.name() == "lblStatus" && c.form().name() == "frmInput") dialogTexts.push_back(text);
-    };
     ASSERT_TRUE(StartQuickly());
     ASSERT_TRUE(Open());
   }
@@ -36,7 +33,7 @@ class InputDialogTest : public testing_support::GameTest {
 
   bool Open() {
     const bool running = Run([this] { KenoControl("cmdInput").click(); });
-    dialogTexts.clear();
+    DialogTexts().clear();
     return running;
   }
   static platform::Form& Dialog() { return platform::FormNamed("frmInput"); }
@@ -70,8 +67,8 @@ class InputDialogTest : public testing_support::GameTest {
     for (int i = 0; i < C("lstNumbers").listCount(); ++i) out.push_back(C("lstNumbers").list(i));
     return out;
   }
-
-  std::vector<std::string> dialogTexts;
+  // The captions of the dialog's status line.
+  std::vector<std::string>& DialogTexts() { return windowStatusTexts["frmInput"]; }
 };
 
 using Entries_ = std::vector<std::string>;
@@ -315,7 +312,7 @@ TEST_F(InputDialogTest, TheHiddenWordComesFromTheSettingsFile) {
 
 TEST_F(InputDialogTest, LoadCurrentListsThePlayerNumbersInTheirOrder) {
   Click("cmdGetCurrentNumbers");
-  EXPECT_EQ(dialogTexts, (std::vector<std::string>{"No numbers to load"}));
+  EXPECT_EQ(DialogTexts(), (std::vector<std::string>{"No numbers to load"}));
 
   GivePlayerNumbers({30, 4, 12});
   Add("77");
@@ -327,23 +324,23 @@ TEST_F(InputDialogTest, LoadCurrentListsThePlayerNumbersInTheirOrder) {
   // Without the status display nothing shows.
   ASSERT_TRUE(Run([] { ToggleSystemStatus(platform::FormNamed("Keno")); }));
   PlayerNumbersValid = kFalse;
-  dialogTexts.clear();
+  DialogTexts().clear();
   Click("cmdGetCurrentNumbers");
-  EXPECT_TRUE(dialogTexts.empty());
+  EXPECT_TRUE(DialogTexts().empty());
 }
 
 TEST_F(InputDialogTest, LoadCurrentStopsAtAStoredNumberOffTheBoard) {
   for (Int16 bad : {Int16{0}, Int16{81}}) {
     SCOPED_TRACE(bad);
     GivePlayerNumbers({9, 3, bad, 15});
-    dialogTexts.clear();
+    DialogTexts().clear();
     Click("cmdGetCurrentNumbers");
     EXPECT_EQ(Entries(), (Entries_{"9", "3"}));
     EXPECT_EQ(NumberOfSpots, 7);
     EXPECT_EQ(PlayerNumbersValid, kFalse);
     EXPECT_EQ(WinningNumbersValid, kFalse);
     EXPECT_EQ(Elements(PlayerNumbers), (std::vector<Int16>{9, 3, bad, 15}));
-    EXPECT_EQ(dialogTexts, (std::vector<std::string>{"Number added", "Number added", "Default spots set",
+    EXPECT_EQ(DialogTexts(), (std::vector<std::string>{"Number added", "Number added", "Default spots set",
                                                      "Player numbers invalidated", "Winning numbers invalidated"}));
   }
   // More spots than stored numbers: the getter's own box, then the same.

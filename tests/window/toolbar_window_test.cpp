@@ -20,9 +20,6 @@ class ToolbarWindowTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    onCaption = [this](const platform::Control& c, const std::string& text) {
-      if (c.name() == "lblStatus" && c.form().name() == "frmKenoTool") toolTexts.push_back(text);
-    };
     ASSERT_TRUE(StartQuickly());
   }
   void Open() {
@@ -30,7 +27,7 @@ class ToolbarWindowTest : public testing_support::GameTest {
     ASSERT_TRUE(Toolbar().visible());
     boxes.clear();
     statusTexts.clear();
-    toolTexts.clear();
+    ToolTexts().clear();
   }
   static platform::Form& Toolbar() { return platform::FormNamed("frmKenoTool"); }
   static platform::Control& Bar() { return Toolbar().control("tlbKeno"); }
@@ -43,8 +40,8 @@ class ToolbarWindowTest : public testing_support::GameTest {
     QCoreApplication::processEvents();
     return QApplication::activeWindow();
   }
-
-  std::vector<std::string> toolTexts;
+  // The captions of the toolbar's status line.
+  std::vector<std::string>& ToolTexts() { return windowStatusTexts["frmKenoTool"]; }
 };
 
 TEST_F(ToolbarWindowTest, TheMenuItemAndTheCloseBoxOpenAndCloseIt) {
@@ -54,7 +51,7 @@ TEST_F(ToolbarWindowTest, TheMenuItemAndTheCloseBoxOpenAndCloseIt) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "This feature is not working and has been disabled");
   EXPECT_EQ(boxes[0].title, "Brisavel");
-  EXPECT_EQ(toolTexts, (std::vector<std::string>{"Toolbar Activated", ""}));
+  EXPECT_EQ(ToolTexts(), (std::vector<std::string>{"Toolbar Activated", ""}));
   EXPECT_EQ(ShownStatusTexts().front(), "Fetching toolbar");
   EXPECT_EQ(ActiveWindow(), platform::WindowOf(Toolbar()));
 
@@ -131,13 +128,13 @@ TEST_F(ToolbarWindowTest, EveryCommandButQuitIsRefusedWhileAGameOrTheSimulationR
       KenoControl("tmrSimulation").setEnabled(s.simulation);
       for (const auto& [key, action] : actions) {
         SCOPED_TRACE(std::string(key) + s.reason + (display ? "" : ", display off"));
-        toolTexts.clear();
+        ToolTexts().clear();
         statusTexts.clear();
         Press(key);
         const std::string refusal = std::string("Cannot ") + action + s.reason;
         const std::vector<std::string> shown = display ? std::vector<std::string>{refusal, ""}
                                                        : std::vector<std::string>{""};
-        EXPECT_EQ(toolTexts, shown);
+        EXPECT_EQ(ToolTexts(), shown);
         EXPECT_TRUE(statusTexts.empty());
         EXPECT_EQ(SystemStatusOn, display ? kTrue : kFalse);
       }
@@ -155,22 +152,21 @@ TEST_F(ToolbarWindowTest, QuitIsNeverRefused) {
   KenoControl("tmrSimulation").setEnabled(true);
   Press("Quit");
   EXPECT_TRUE(platform::Ended());
-  EXPECT_EQ(toolTexts.front(), "Quitting...");
+  EXPECT_EQ(ToolTexts().front(), "Quitting...");
 }
 
 TEST_F(ToolbarWindowTest, QuitEndsARunningGame) {
   Open();
   Press("Quickpick");
-  toolTexts.clear();
+  ToolTexts().clear();
   // Play from the toolbar; Quit arrives inside the draw's wait.
   bool refused = false;
-  onCaption = [&](const platform::Control& c, const std::string& text) {
-    if (c.form().name() == "frmKenoTool" && c.name() == "lblStatus") toolTexts.push_back(text);
+  onCaption = [&](const platform::Control&, const std::string& text) {
     if (text != "Picking winning numbers") return;
     Post([&] {
       Press("Play");
-      refused = toolTexts.size() >= 2 && toolTexts.back().empty() &&
-                toolTexts[toolTexts.size() - 2] == "Cannot play, system busy";
+      refused = ToolTexts().size() >= 2 && ToolTexts().back().empty() &&
+                ToolTexts()[ToolTexts().size() - 2] == "Cannot play, system busy";
       Press("Quit");
     });
   };
@@ -183,7 +179,7 @@ TEST_F(ToolbarWindowTest, QuitEndsARunningGame) {
 TEST_F(ToolbarWindowTest, CommandsRunThroughTheMainWindowAndGiveTheFocusBack) {
   Open();
   Press("Quickpick");
-  EXPECT_EQ(toolTexts, (std::vector<std::string>{"Quickpicking", ""}));
+  EXPECT_EQ(ToolTexts(), (std::vector<std::string>{"Quickpicking", ""}));
   EXPECT_EQ(PlayerNumbersValid, kTrue);
   EXPECT_EQ(ActiveWindow(), platform::WindowOf(Toolbar()));
 
@@ -194,12 +190,12 @@ TEST_F(ToolbarWindowTest, CommandsRunThroughTheMainWindowAndGiveTheFocusBack) {
   }
 
   // Status switches the display off, so its second press is not shown.
-  toolTexts.clear();
+  ToolTexts().clear();
   Press("Status");
   EXPECT_EQ(SystemStatusOn, kFalse);
   Press("Status");
   EXPECT_EQ(SystemStatusOn, kTrue);
-  EXPECT_EQ(toolTexts, (std::vector<std::string>{"Toggling Status Display", "", ""}));
+  EXPECT_EQ(ToolTexts(), (std::vector<std::string>{"Toggling Status Display", "", ""}));
 }
 
 TEST_F(ToolbarWindowTest, InputOpensTheDialogThatGivesTheFocusBackToTheToolbar) {
@@ -208,7 +204,7 @@ TEST_F(ToolbarWindowTest, InputOpensTheDialogThatGivesTheFocusBackToTheToolbar) 
   platform::Form& dialog = platform::FormNamed("frmInput");
   EXPECT_TRUE(dialog.visible());
   EXPECT_EQ(ReturnFormName, "frmKenoTool");
-  EXPECT_EQ(toolTexts, (std::vector<std::string>{"Inputting", ""}));
+  EXPECT_EQ(ToolTexts(), (std::vector<std::string>{"Inputting", ""}));
   EXPECT_EQ(ActiveWindow(), platform::WindowOf(dialog));
 
   QTest::mouseClick(platform::WidgetOf(dialog.control("cmdDone")), Qt::LeftButton);
@@ -218,7 +214,7 @@ TEST_F(ToolbarWindowTest, InputOpensTheDialogThatGivesTheFocusBackToTheToolbar) 
 TEST_F(ToolbarWindowTest, TheStatusLineAndAnUnknownKey) {
   Open();
   QTest::mouseClick(platform::WidgetOf(Toolbar().control("lblStatus")), Qt::LeftButton);
-  EXPECT_EQ(toolTexts, (std::vector<std::string>{"This is the toolbar status line"}));
+  EXPECT_EQ(ToolTexts(), (std::vector<std::string>{"This is the toolbar status line"}));
 
   Bar().addButton({"Extra", "Extra", "Extra", 1});
   Press("Extra");
