@@ -3,12 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "app/program.h"
 #include "engine/busy.h"
 #include "engine/errors.h"
 #include "engine/game_state.h"
 #include "engine/pattern.h"
+#include "engine/prizes.h"
 #include "engine/status.h"
 #include "platform/app.h"
 
@@ -36,5 +40,24 @@ void BM_MainWindowLoad(benchmark::State& state) {
   platform::ResetForTests();
 }
 BENCHMARK(BM_MainWindowLoad)->Unit(benchmark::kMillisecond);
+
+// The prize file of start-up, when keno.win is a valid table followed by
+// 100 MB more: only the table is read.
+void BM_ReadLongPrizeFile(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kenoplay_long_prizes";
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream out(folder / "keno.win", std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < 110; ++i) out << i << "\r\n";
+    const std::string block(1 << 20, '7');
+    for (int i = 0; i < 100; ++i) out << block;
+  }
+  app::ResetProgramState();
+  keno::GamePath = folder.string();
+  for (auto _ : state) keno::InitializeWinnings();
+  if (keno::ErrorNumber != 0) state.SkipWithError("the table was not read");
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ReadLongPrizeFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

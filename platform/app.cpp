@@ -12,6 +12,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -39,6 +40,9 @@ struct Runtime {
   std::function<void(const RuntimeError&)> untrapped;
   std::function<int(const MessageBoxRequest&)> msgBoxResponder;
   std::function<std::string(const InputBoxRequest&)> inputBoxResponder;
+  bool terminating = false;   // a SIGTERM's close requests are running
+  std::chrono::milliseconds noticeTimeout{5000};
+  std::vector<QMessageBox*> notices;  // the boxes shown while terminating, innermost last
 };
 
 Runtime& R() {
@@ -336,7 +340,17 @@ Application::Application(int& argc, char** argv) {
     fcntl(g_signalPipe[1], F_SETFL, O_NONBLOCK);
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-      if (DrainSignalPipe()) Dispatch([] { CloseAll(kCloseByTaskManager); });
+      if (!DrainSignalPipe()) return;
+      auto& r = R();
+      // A further SIGTERM while the first is handled stacks no more boxes:
+      // it closes the boxes shown, and the shut-down goes on as after OK.
+      if (r.terminating) {
+        for (QMessageBox* box : r.notices) box->done(QMessageBox::Ok);
+        return;
+      }
+      r.terminating = true;
+      Dispatch([] { CloseAll(kCloseByTaskManager); });
+      r.terminating = false;
     });
     struct sigaction action {};
     action.sa_handler = OnTerminate;
@@ -473,7 +487,7 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
   auto& r = R();
   if (r.ended) throw ProgramEnded{};
   if (r.msgBoxResponder) {
-    const int answer = r.msgBoxResponder(MessageBoxRequest{text, style, title});
+    const int answer = r.msgBoxResponder(MessageBoxRequest{text, style, title, r.terminating});
     if (r.ended) throw ProgramEnded{};
     return answer;
   }
@@ -489,9 +503,17 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
   body.replace("\r\n", "\n").replace('\r', '\n');
   QMessageBox box(icon, QString::fromStdString(title), body, QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
+  // At a termination request nobody may be there to press OK: the box closes
+  // itself, so the program ends on its own.
+  const bool closesItself = r.terminating;
+  if (closesItself) {
+    QTimer::singleShot(r.noticeTimeout, &box, [&box] { box.done(QMessageBox::Ok); });
+    r.notices.push_back(&box);
+  }
   EnterModalLoop();
   box.exec();
   LeaveModalLoop();
+  if (closesItself) std::erase(r.notices, &box);
   if (r.ended) throw ProgramEnded{};
   return kAnswerOk;
 }
@@ -535,6 +557,9 @@ void ResetForTests() {
   r.ended = false;
   r.depth = 0;
   r.modalLoops = 0;
+  r.terminating = false;
+  r.notices.clear();
+  r.noticeTimeout = std::chrono::milliseconds(5000);
   // Close requests still on their way belong to the forgotten program.
   ++r.generation;
   DrainSignalPipe();
@@ -550,5 +575,7 @@ void SimulateSessionEnd() {
 }
 
 void SimulateTaskManagerClose() { std::raise(SIGTERM); }
+
+void SetTerminationNoticeTimeout(std::chrono::milliseconds timeout) { R().noticeTimeout = timeout; }
 
 }  // namespace platform

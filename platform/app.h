@@ -98,6 +98,9 @@ struct MessageBoxRequest {
   std::string text;
   int style = 0;
   std::string title;
+  // Shown while a termination request (SIGTERM) is handled: the box closes
+  // itself after a few seconds, or at once at a further SIGTERM, answering OK.
+  bool closesItself = false;
 };
 struct InputBoxRequest {
   std::string prompt;
@@ -124,5 +127,8 @@ void ResetForTests();
 // would arrive from outside.
 void SimulateSessionEnd();
 void SimulateTaskManagerClose();
+// How long a box shown at a termination request stays up (5 seconds; reset
+// by ResetForTests).
+void SetTerminationNoticeTimeout(std::chrono::milliseconds timeout);
 
 }  // namespace platform

@@ -21,61 +21,76 @@ std::string_view Trim(std::string_view field) {
   return field;
 }
 
-// Separators after the last value carry nothing, so they are dropped once up
-// front; then "at end" is simply "nothing left", without rescanning the tail.
-std::string WithoutTrailingSeparators(std::string text) {
-  std::size_t end = text.size();
-  while (end > 0 && IsSeparator(text[end - 1])) --end;
-  text.resize(end);
-  return text;
-}
+constexpr std::size_t kChunk = 64 * 1024;
 
-// The next field as a view into the text, advancing past it and a comma that
-// ends it. Line ends before a field are skipped, so blank lines and a comma at
-// the end of a line do not make empty fields; two commas in a row do.
-std::string_view NextField(const std::string& text, std::size_t& pos) {
-  if (pos >= text.size()) Raise(kInputPastEndOfFile);
-  while (pos < text.size() && (IsBlank(text[pos]) || IsLineEnd(text[pos]))) ++pos;
-  const std::size_t begin = pos;
-  while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
-  const std::string_view field(text.data() + begin, pos - begin);
-  if (pos < text.size() && text[pos] == ',') ++pos;
-  return Trim(field);
-}
+}  // namespace
 
-std::string ReadWholeFile(const std::string& path) {
+TextFileReader::TextFileReader(const std::string& path) {
   // Only regular files: a folder cannot be read, and a pipe or device could
   // block or never end.
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) Raise(kFileNotFound);
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) Raise(kFileNotFound);
-  std::string text;
-  char buffer[64 * 1024];
-  try {
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-      text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-  } catch (const std::bad_alloc&) {
-    Raise(kOutOfMemory);
-  }
-  if (in.bad()) Raise(kFileNotFound);
-  return text;
+  file_.open(path, std::ios::binary);
+  if (!file_.is_open()) Raise(kFileNotFound);
+  exhausted_ = false;
 }
-
-}  // namespace
-
-TextFileReader::TextFileReader(const std::string& path)
-    : text_(WithoutTrailingSeparators(ReadWholeFile(path))) {}
 
 TextFileReader TextFileReader::FromText(std::string text) {
   TextFileReader reader;
-  reader.text_ = WithoutTrailingSeparators(std::move(text));
+  reader.text_ = std::move(text);
   return reader;
 }
 
+bool TextFileReader::More() {
+  if (exhausted_) return false;
+  char buffer[kChunk];
+  file_.read(buffer, sizeof buffer);
+  const auto got = static_cast<std::size_t>(file_.gcount());
+  if (file_.bad()) Raise(kFileNotFound);
+  if (got < sizeof buffer) exhausted_ = true;
+  try {
+    text_.append(buffer, got);
+  } catch (const std::bad_alloc&) {
+    Raise(kOutOfMemory);
+  }
+  return got > 0;
+}
+
+// Separators after the last value carry nothing: "at end" means only
+// separators are left.
+bool TextFileReader::OnlySeparatorsLeft() {
+  for (std::size_t i = pos_;; ++i) {
+    if (i == text_.size() && !More()) return true;
+    if (!IsSeparator(text_[i])) return false;
+  }
+}
+
+// The next field, advancing past it and a comma that ends it. Line ends
+// before a field are skipped, so blank lines and a comma at the end of a line
+// do not make empty fields; two commas in a row do. The view lasts until the
+// next read.
+std::string_view TextFileReader::NextField() {
+  // What came before is done with: drop it now and then, so a long file read
+  // to its end is never held whole.
+  if (pos_ >= kChunk) {
+    text_.erase(0, pos_);
+    pos_ = 0;
+  }
+  if (OnlySeparatorsLeft()) Raise(kInputPastEndOfFile);
+  // A value lies ahead, so these loops stop inside what is read already.
+  while (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_])) ++pos_;
+  const std::size_t begin = pos_;
+  for (;; ++pos_) {
+    if (pos_ == text_.size() && !More()) break;
+    if (text_[pos_] == ',' || IsLineEnd(text_[pos_])) break;
+  }
+  const std::string_view field(text_.data() + begin, pos_ - begin);
+  if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+  return Trim(field);
+}
+
 std::int32_t TextFileReader::ReadInt32() {
-  const std::string_view field = NextField(text_, pos_);
+  const std::string_view field = NextField();
   std::size_t i = 0;
   bool negative = false;
   if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
@@ -101,13 +116,14 @@ std::int32_t TextFileReader::ReadInt32() {
   return static_cast<std::int32_t>(value);
 }
 
-std::string TextFileReader::ReadField() { return std::string(NextField(text_, pos_)); }
+std::string TextFileReader::ReadField() { return std::string(NextField()); }
 
-bool TextFileReader::AtEnd() const { return pos_ >= text_.size(); }
+bool TextFileReader::AtEnd() { return OnlySeparatorsLeft(); }
 
 void TextFileReader::Close() {
-  // The whole file is already in memory; closing just lets it go. Reads after
-  // this find nothing left.
+  // Reads after this find nothing left.
+  if (file_.is_open()) file_.close();
+  exhausted_ = true;
   std::string().swap(text_);
   pos_ = 0;
 }

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+// A file is read as far as its values are asked for, a chunk at a time: a
+// reader that stops after its values leaves the rest of a long file unread.
 class TextFileReader {
  public:
   // Raises kFileNotFound when the file does not exist or cannot be read.
@@ -23,12 +25,21 @@ class TextFileReader {
   std::int32_t ReadInt32();
   // The next field as text, without its separator (the raw form of ReadInt32).
   std::string ReadField();
-  bool AtEnd() const;
+  // True when nothing but separators is left (reading on to know it).
+  bool AtEnd();
   void Close();
 
  private:
   TextFileReader() = default;
-  std::string text_;
+  // Reads the next chunk onto the text; false when the file has no more.
+  bool More();
+  // Whether only separators are left, reading as far as needed to know.
+  bool OnlySeparatorsLeft();
+  std::string_view NextField();
+
+  std::ifstream file_;
+  bool exhausted_ = true;  // the whole file is in text_
+  std::string text_;       // from the first byte not yet consumed, but for pos_
   std::size_t pos_ = 0;
 };
 

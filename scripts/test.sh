@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a short fuzz run of the prize file reader, the
-# tests under AddressSanitizer (with leak checks) and UndefinedBehaviorSanitizer,
-# then the tests of a normal build.
+# Checks the layer rules first, then builds and runs every test: a short fuzz
+# run of the prize file reader, the tests under AddressSanitizer (with leak
+# checks) and UndefinedBehaviorSanitizer, then the tests of a normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "== layer rules"
+bash scripts/check_layers.sh
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

@@ -1,6 +1,9 @@
 #include "engine/prize_table.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,36 @@ TEST(ReadPrizeTableTest, WrongTableShapeIsAnErrorNotACrash) {
   auto in2 = TextFileReader::FromText(Join(ValidValues(), ","));
   Array2<std::int32_t> unset;
   EXPECT_EQ(ReadPrizeTable(in2, unset), platform::kSubscriptOutOfRange);
+}
+
+// Bytes this process has read from files so far (Linux), or -1.
+long long BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+TEST(ReadPrizeTableTest, AFileIsReadOnlyAsFarAsTheTable) {
+  if (BytesRead() < 0) GTEST_SKIP() << "no /proc/self/io here";
+  const auto path = std::filesystem::temp_directory_path() / "prize_table_test_long.win";
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << Join(ValidValues(), "\r\n") << std::string(16 << 20, '9');
+  }
+  const long long before = BytesRead();
+  auto prizes = FreshTable();
+  {
+    TextFileReader in(path.string());
+    EXPECT_EQ(ReadPrizeTable(in, prizes), 0);
+    in.Close();
+  }
+  const long long read = BytesRead() - before;
+  std::filesystem::remove(path);
+  ExpectFilledUpTo(prizes, 110, "long file");
+  EXPECT_LT(read, 1 << 20) << "the 16 MB after the table were read too";
 }
 
 }  // namespace

@@ -188,6 +188,18 @@ TEST_F(StatusTest, EachFlagDoesItsOneThing) {
   }
 }
 
+// The fixture keeps each window's status line apart from the main window's.
+TEST_F(StatusTest, EveryWindowsStatusLineIsRecordedByWindow) {
+  ShowProbeWindows();
+  windowStatusTexts.clear();
+  UpdateSystemStatus(Window("frmProbe"), "Text", 2, 0);  // every visible window's line
+  ClearStatus(Window("frmOther"));
+  EXPECT_EQ(StatusTextsOf("frmProbe"), std::vector<std::string>{"Text"});
+  EXPECT_EQ(StatusTextsOf("frmOther"), (std::vector<std::string>{"Text", ""}));
+  EXPECT_TRUE(StatusTextsOf("frmHidden").empty());
+  EXPECT_TRUE(statusTexts.empty());
+}
+
 TEST_F(StatusTest, WithTheDisplayOffNoFlagDoesAnythingButClearStatusStillEmpties) {
   ShowProbeWindows();
   SetSystemStatus(kFalse);

@@ -1,7 +1,12 @@
 // Closing the main window: the notice for each cause and state, the last
 // reports, and the end of the program.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
+
+#include <csignal>
 
 #include "engine/busy.h"
 #include "engine/game_state.h"
@@ -128,7 +133,75 @@ TEST_F(ShutdownTest, TheCloseBoxTheSessionEndAndSigtermArriveAsCloseRequests) {
     EXPECT_TRUE(RunUntilEnded());
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0].text, c.notice);
+    // Only the termination's notice closes by itself.
+    EXPECT_EQ(boxes[0].closesItself, c.request == platform::SimulateTaskManagerClose);
   }
+}
+
+// With the real boxes: nobody answers the notice of a SIGTERM.
+class TerminationNoticeTest : public ShutdownTest {
+ protected:
+  void SetUp() override {
+    ShutdownTest::SetUp();
+    ASSERT_TRUE(StartGame());
+    platform::SetMessageBoxResponder(nullptr);
+    // Counts the boxes up at once, and closes any left after a long while so
+    // that a failing test does not hang.
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [this] {
+      int up = 0;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++up;
+      mostBoxesUp = std::max(mostBoxesUp, up);
+      if (up > 0) ++ticksWithABox;
+    });
+    watch.start();
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [this] {
+      rescued = true;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->done(QMessageBox::Ok);
+    });
+    rescue.start(30000);
+  }
+  void TearDown() override {
+    watch.stop();
+    rescue.stop();
+    ShutdownTest::TearDown();
+  }
+  QTimer watch, rescue;
+  int mostBoxesUp = 0;
+  int ticksWithABox = 0;
+  bool rescued = false;
+};
+
+TEST_F(TerminationNoticeTest, TheNoticeClosesByItselfAndTheProgramEnds) {
+  platform::SetTerminationNoticeTimeout(std::chrono::milliseconds(200));
+  platform::SimulateTaskManagerClose();
+  EXPECT_TRUE(RunUntilEnded());
+  EXPECT_FALSE(rescued);
+  EXPECT_EQ(mostBoxesUp, 1);
+  EXPECT_GT(ticksWithABox, 0) << "the notice was shown";
+}
+
+TEST_F(TerminationNoticeTest, ASecondSigtermClosesTheNoticeAtOnceAndStacksNoBox) {
+  platform::SetTerminationNoticeTimeout(std::chrono::minutes(10));
+  platform::SimulateTaskManagerClose();
+  // Once the notice is up, two more SIGTERMs.
+  QTimer again;
+  again.setInterval(20);
+  int sent = 0;
+  QObject::connect(&again, &QTimer::timeout, [&] {
+    if (ticksWithABox > 0 && sent < 2) {
+      ++sent;
+      std::raise(SIGTERM);
+    }
+  });
+  again.start();
+  EXPECT_TRUE(RunUntilEnded());
+  EXPECT_FALSE(rescued);
+  EXPECT_GE(sent, 1);
+  EXPECT_EQ(mostBoxesUp, 1);
 }
 
 TEST_F(ShutdownTest, DoneAndExitCloseAsTheProgram) {
