@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   app::RegisterForms();
   platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
-  return app.run([] { platform::FormNamed("Keno").show(); });
+  return app.run([] { platform::FormNamed("frmBitmapIntro").show(); });
 }

@@ -9,6 +9,7 @@
 #include "secret/forms.h"
 #include "tictactoe/forms.h"
 #include "window/forms.h"
+#include "window/startup_state.h"
 #include "window/window_pause.h"
 
 namespace app {
@@ -27,6 +28,7 @@ void ResetProgramState() {
   keno::draw_counters = {};
   keno::pattern_state = {};
   window::pause_state = {};
+  window::startup_state = {};
   tictactoe::ResetState();
   secret::ResetState();
 }

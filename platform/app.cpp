@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/convert.h"
 #include "platform/native.h"
 
 namespace platform {
@@ -328,6 +330,7 @@ Application::Application(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
   InstallFonts();
+  SetThousandsSeparator(QLocale::system().groupSeparator().toStdString());
 
   // The desktop session's end reaches every window as a close of cause 2.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
@@ -376,6 +379,10 @@ int Application::run(const std::function<void()>& start) {
 // ---- Windows by name ---------------------------------------------------------------
 
 void RegisterForm(std::string name, FormFactory factory) {
+  if (!factory) {
+    R().factories.erase(name);
+    return;
+  }
   R().factories[std::move(name)] = std::move(factory);
 }
 

@@ -32,7 +32,8 @@ class Application {
 
 using FormFactory = std::function<std::unique_ptr<Form>()>;
 
-// Registers how the window of that name is created at its first use.
+// Registers how the window of that name is created at its first use; an
+// empty factory takes the name back (for tests that leave a window out).
 void RegisterForm(std::string name, FormFactory factory);
 
 // The window of that name, created (and its Form_Initialize run) at the

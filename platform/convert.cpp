@@ -143,18 +143,22 @@ std::int32_t CLng(double value) { return RoundInto<std::int32_t>(value); }
 
 std::int16_t TextToInt16(std::string_view text) { return CInt(Val(text)); }
 
-std::string FormatThousands(std::int64_t n) {
-  // Negate in unsigned arithmetic so the most negative value has a magnitude.
-  const std::uint64_t magnitude =
-      n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  const std::string digits = std::to_string(magnitude);
+std::string FormatUnsignedThousands(std::uint64_t n) {
+  const std::string digits = std::to_string(n);
   const std::string& separator = ThousandsSeparator();
-  std::string out = n < 0 ? "-" : "";
+  std::string out;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
     out += digits[i];
   }
   return out;
+}
+
+std::string FormatThousands(std::int64_t n) {
+  // Negate in unsigned arithmetic so the most negative value has a magnitude.
+  const std::uint64_t magnitude =
+      n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  return (n < 0 ? "-" : "") + FormatUnsignedThousands(magnitude);
 }
 
 void SetThousandsSeparator(std::string separator) { ThousandsSeparator() = std::move(separator); }

@@ -26,8 +26,11 @@ std::int16_t TextToInt16(std::string_view text);
 
 // "#,##0": the whole number with the locale's thousands separator.
 std::string FormatThousands(std::int64_t n);
+// The same for an unsigned count, which may exceed the signed range.
+std::string FormatUnsignedThousands(std::uint64_t n);
 
-// The locale's thousands separator used by FormatThousands (default ",").
+// The thousands separator of FormatThousands: "," until the program sets
+// the locale's.
 void SetThousandsSeparator(std::string separator);
 
 std::string ToUpper(std::string_view text);

@@ -132,9 +132,17 @@ void Form::setStyle(FormStyle style, bool controlBox) {
   if (visible_) native_->window->show();
 }
 
+void Form::setShowInTaskbar(bool on) {
+  showInTaskbar_ = on;
+  if (!native_) return;
+  applyStyle();
+  if (visible_) native_->window->show();
+}
+
 void Form::applyStyle() {
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  flags |= style_ == FormStyle::FixedToolWindow ? Qt::Tool : Qt::Window;
+  // Window managers keep tool windows out of the task bar.
+  flags |= style_ == FormStyle::FixedToolWindow || !showInTaskbar_ ? Qt::Tool : Qt::Window;
   if (controlBox_) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
   if (style_ == FormStyle::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
   native_->window->setWindowFlags(flags);
@@ -201,6 +209,16 @@ bool Form::hasProcedure(std::string_view procedure) const {
   return procedures_.find(procedure) != procedures_.end();
 }
 
+int Form::call(std::string_view function, const std::string& argument) {
+  const auto it = functions_.find(function);
+  if (it == functions_.end()) Raise(kNotSupported);
+  return it->second(argument);
+}
+
+bool Form::hasFunction(std::string_view function) const {
+  return functions_.find(function) != functions_.end();
+}
+
 Control& Form::add(ControlKind kind, std::string name, int left, int top, int width, int height,
                    Control* container, int index) {
   auto c = std::make_unique<Control>(*this, kind, std::move(name), index, container);
@@ -232,6 +250,10 @@ Control& Form::addLine(std::string name, int x1, int y1, int x2, int y2) {
 
 void Form::defineProcedure(std::string name, std::function<void()> body) {
   procedures_[std::move(name)] = std::move(body);
+}
+
+void Form::defineFunction(std::string name, std::function<int(const std::string&)> body) {
+  functions_[std::move(name)] = std::move(body);
 }
 
 void Form::createNative() {

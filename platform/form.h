@@ -69,6 +69,9 @@ class Form {
   void setStyle(FormStyle style, bool controlBox = true);
   FormStyle style() const { return style_; }
   bool controlBox() const { return controlBox_; }
+  // A window left out of the task bar (a helper window of another).
+  void setShowInTaskbar(bool on);
+  bool showInTaskbar() const { return showInTaskbar_; }
   // Key presses reach Form_KeyPress before the control that has the focus.
   void setKeyPreview(bool on) { keyPreview_ = on; }
   bool keyPreview() const { return keyPreview_; }
@@ -106,6 +109,10 @@ class Form {
   // Public procedures that other windows call by name.
   void call(std::string_view procedure);
   bool hasProcedure(std::string_view procedure) const;
+  // Public functions that take a text and answer a number, called by name;
+  // raises kNotSupported when the window has none of that name.
+  int call(std::string_view function, const std::string& argument);
+  bool hasFunction(std::string_view function) const;
 
   // The native side, used only inside the platform layer.
   struct Native;
@@ -125,6 +132,7 @@ class Form {
   Control& addMenu(std::string name, std::string caption, Control* parent = nullptr);
   Control& addLine(std::string name, int x1, int y1, int x2, int y2);
   void defineProcedure(std::string name, std::function<void()> body);
+  void defineFunction(std::string name, std::function<int(const std::string&)> body);
 
  private:
   friend class Control;
@@ -141,6 +149,7 @@ class Form {
   FormStyle style_ = FormStyle::FixedDialog;
   bool controlBox_ = true;
   bool keyPreview_ = false;
+  bool showInTaskbar_ = true;
   int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   bool loaded_ = false;
   bool visible_ = false;
@@ -155,6 +164,7 @@ class Form {
   } design_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::string, std::function<void()>, std::less<>> procedures_;
+  std::map<std::string, std::function<int(const std::string&)>, std::less<>> functions_;
   std::unique_ptr<Native> native_;
 };
 

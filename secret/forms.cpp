@@ -1,8 +1,15 @@
 #include "secret/forms.h"
 
+#include <memory>
+
+#include "platform/app.h"
+#include "secret/command_shell_window.h"
+
 namespace secret {
 
-void RegisterForms() {}
+void RegisterForms() {
+  platform::RegisterForm("frmCommandShell", [] { return std::make_unique<CommandShellWindow>(); });
+}
 
 void ResetState() {}
 

@@ -26,6 +26,7 @@ class TestForm : public platform::Form {
   using Form::addLine;
   using Form::addMenu;
   using Form::addTimer;
+  using Form::defineFunction;
   using Form::defineProcedure;
 
   // Lifecycle steps and window events in the order they ran.

@@ -1,0 +1,20 @@
+#pragma once
+// The Information window "frmInformation": the application line and the
+// memory report, built afresh at every fill; a click on the window fills it
+// again.
+#include "platform/form.h"
+
+namespace window {
+
+class InformationWindow : public platform::Form {
+ public:
+  InformationWindow();
+
+  // The fill; the main window's menu item calls it by name before showing.
+  void Form_Click() override;
+
+  static void ClearInformation(platform::Control& txtDestination);
+  static void LoadApplicationInformation(platform::Control& txtDestination);
+};
+
+}  // namespace window
