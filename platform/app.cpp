@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
-#include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -274,25 +272,6 @@ QString LabelText(const std::string& caption) {
     out += in[i];
   }
   return out;
-}
-
-QString ButtonText(const std::string& caption, const QWidget& button) {
-  const QString text = QString::fromStdString(caption);
-  const QFontMetrics metrics(button.font());
-  auto width = [&](const QString& line) { return metrics.horizontalAdvance(QString(line).remove('&')); };
-  const int room = button.width() - 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin) - 4;
-  if (text.contains('\n') || width(text) <= room) return text;
-  // The blank that leaves the wider of the two lines narrowest.
-  qsizetype best = -1;
-  int bestWidth = 0;
-  for (qsizetype i = text.indexOf(' '); i >= 0; i = text.indexOf(' ', i + 1)) {
-    const int widest = std::max(width(text.left(i)), width(text.mid(i + 1)));
-    if (best < 0 || widest < bestWidth) best = i, bestWidth = widest;
-  }
-  if (best < 0) return text;
-  QString broken = text;
-  broken[best] = '\n';
-  return broken;
 }
 
 Form* FormOf(const QWidget* widget) {

@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <cstring>
 
@@ -102,7 +105,37 @@ class ProgressWidget : public Clickable<QProgressBar> {
  public:
   using Clickable<QProgressBar>::Clickable;
 };
-using ButtonWidget = Focusable<QPushButton>;
+// Buttons report every press to MouseDown; only the left button clicks. A
+// caption wider than its button breaks into lines, as on the desktop the
+// game was made for.
+class ButtonWidget : public Focusable<QPushButton> {
+ public:
+  using Focusable<QPushButton>::Focusable;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    QString shown = option.text;
+    shown.replace(QRegularExpression("&(.)"), "\\1");  // the access-key mark takes no room
+    if (fontMetrics().horizontalAdvance(shown) <= width()) {
+      Focusable<QPushButton>::paintEvent(e);
+      return;
+    }
+    QStylePainter p(this);
+    const QString text = option.text;
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    p.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), text,
+                   QPalette::ButtonText);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    Focusable<QPushButton>::mousePressEvent(e);
+    if (!control) return;
+    Deliver(control, [c = control, m = Mouse(e)] { if (c->onMouseDown) c->onMouseDown(m.button, m.shift, m.x, m.y); });
+  }
+};
 using LineEditWidget = Focusable<QLineEdit>;
 
 // Check boxes and option buttons leave their state to the control, which
@@ -219,6 +252,7 @@ bool KindHas(ControlKind k, const char* property) {
                K::CheckBox, K::Frame, K::PictureBox});
   if (p == "Value") return is({K::OptionButton, K::CheckBox, K::HScrollBar, K::ProgressBar});
   if (p == "Range") return is({K::HScrollBar, K::ProgressBar});
+  if (p == "Change") return k == K::HScrollBar;
   if (p == "List") return is({K::ListBox, K::ComboBox});
   if (p == "Interval") return k == K::Timer;
   if (p == "Checked") return k == K::Menu;
@@ -329,8 +363,7 @@ void Control::setCaption(const std::string& text) {
   if (native_->action) native_->action->setText(q);
   else if (native_->menu) native_->menu->setTitle(q);
   else if (auto* l = qobject_cast<QLabel*>(native_->widget)) l->setText(LabelText(text));
-  else if (auto* b = qobject_cast<QAbstractButton*>(native_->widget))
-    b->setText(kind_ == ControlKind::CommandButton ? ButtonText(text, *b) : q);
+  else if (auto* b = qobject_cast<QAbstractButton*>(native_->widget)) b->setText(q);
   else if (auto* g = qobject_cast<QGroupBox*>(native_->widget)) g->setTitle(q);
 }
 
@@ -494,6 +527,37 @@ void Control::uncheckSiblings() {
       c.syncNative();
     }
   }
+}
+
+int Control::smallChange() const {
+  require("Change");
+  return p_.smallChange;
+}
+
+int Control::largeChange() const {
+  require("Change");
+  return p_.largeChange;
+}
+
+void Control::setChanges(int small, int large) {
+  require("Change");
+  if (small < 1 || large < 1) Raise(kInvalidCall);
+  p_.smallChange = small;
+  p_.largeChange = large;
+  syncNative();
+}
+
+void Control::userScroll(int v) {
+  if (!p_.enabled || !form_.loaded() || v < p_.min || v > p_.max) return;
+  p_.value = v;
+  scrolled_ = true;
+  if (onScroll) onScroll();
+}
+
+void Control::userEndScroll() {
+  if (!scrolled_ || !form_.loaded()) return;
+  scrolled_ = false;
+  if (onChange) onChange();
 }
 
 void Control::userSetValue(int v) {
@@ -793,9 +857,14 @@ void Control::createNative() {
       }
       case ControlKind::HScrollBar: {
         auto* w = new QScrollBar(Qt::Horizontal, parent);
-        QObject::connect(w, &QScrollBar::valueChanged, w, [this](int v) {
-          if (v != p_.value) Dispatch([this, v] { userSetValue(v); });
+        // Dragging the thumb raises Scroll at each step and Change once, when
+        // the thumb is let go; every other move raises Change.
+        QObject::connect(w, &QScrollBar::valueChanged, w, [this, w](int v) {
+          if (v == p_.value) return;
+          if (w->isSliderDown()) Dispatch([this, v] { userScroll(v); });
+          else Dispatch([this, v] { userSetValue(v); });
         });
+        QObject::connect(w, &QScrollBar::sliderReleased, w, [this] { Dispatch([this] { userEndScroll(); }); });
         return w;
       }
       case ControlKind::ProgressBar: {
@@ -916,9 +985,11 @@ void Control::syncNative() {
         l->setScaledContents(kind_ == ControlKind::Image);
       }
       l->setFrameStyle(p_.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+      l->setIndent(0);  // a bordered label otherwise indents by half an "x" of its font
+      l->setMargin(p_.border ? 1 : 0);
       break;
     }
-    case ControlKind::CommandButton: static_cast<QPushButton*>(w)->setText(ButtonText(p_.caption, *w)); break;
+    case ControlKind::CommandButton: static_cast<QPushButton*>(w)->setText(Q(p_.caption)); break;
     case ControlKind::TextBox:
       if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(p_.text));
       else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(Q(p_.text));
@@ -954,6 +1025,8 @@ void Control::syncNative() {
     case ControlKind::HScrollBar: {
       auto* s = static_cast<QScrollBar*>(w);
       s->setRange(p_.min, p_.max);
+      s->setSingleStep(p_.smallChange);
+      s->setPageStep(p_.largeChange);
       s->setValue(p_.value);
       break;
     }

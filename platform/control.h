@@ -119,6 +119,10 @@ class Control {
   int min() const;
   int max() const;
   void setRange(int min, int max);
+  // Scroll bars: the step of an arrow click and of a click beside the thumb.
+  int smallChange() const;
+  int largeChange() const;
+  void setChanges(int small, int large);
 
   // Lists and combo boxes. Setting the list index raises Click.
   void addItem(const std::string& entry);
@@ -194,6 +198,7 @@ class Control {
   std::function<void()> onDblClick;
   std::function<void()> onGotFocus;
   std::function<void()> onChange;   // text boxes, scroll bars
+  std::function<void()> onScroll;   // scroll bars, while the thumb is dragged
   std::function<void()> onTimer;
   std::function<void(int& keyAscii)> onKeyPress;
   std::function<void(int button, int shift, int x, int y)> onMouseDown;
@@ -212,6 +217,8 @@ class Control {
   void userSetValue(int v);
   void userSetListIndex(int position);
   void userSetText(const std::string& text);
+  void userScroll(int v);
+  void userEndScroll();
   void userButtonClick(int index);
 
   // Design time: the window takes its controls' values when it is created
@@ -248,6 +255,7 @@ class Control {
     int left = 0, top = 0, width = 0, height = 0;
     int value = 0;
     int min = 0, max = 100;
+    int smallChange = 1, largeChange = 1;
     std::vector<std::string> items;
     int listIndex = -1;
     int interval = 0;
@@ -267,6 +275,7 @@ class Control {
   Properties design_;
   bool designSaved_ = false;
   bool quietValue_ = false;
+  bool scrolled_ = false;  // the thumb was dragged since the last Change
 
   std::unique_ptr<Native> native_;
 };

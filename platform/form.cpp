@@ -242,8 +242,8 @@ Control& Form::addMenu(std::string name, std::string caption, Control* parent) {
   return m;
 }
 
-Control& Form::addLine(std::string name, int x1, int y1, int x2, int y2) {
-  Control& l = add(ControlKind::Line, std::move(name), 0, 0, 0, 0);
+Control& Form::addLine(std::string name, int x1, int y1, int x2, int y2, Control* container, int index) {
+  Control& l = add(ControlKind::Line, std::move(name), 0, 0, 0, 0, container, index);
   l.setLine(x1, y1, x2, y2);
   return l;
 }

@@ -130,7 +130,9 @@ class Form {
                Control* container = nullptr, int index = -1);
   Control& addTimer(std::string name, int interval, bool enabled);
   Control& addMenu(std::string name, std::string caption, Control* parent = nullptr);
-  Control& addLine(std::string name, int x1, int y1, int x2, int y2);
+  // A line, in twips relative to its container (a frame) when it has one.
+  Control& addLine(std::string name, int x1, int y1, int x2, int y2, Control* container = nullptr,
+                   int index = -1);
   void defineProcedure(std::string name, std::function<void()> body);
   void defineFunction(std::string name, std::function<int(const std::string&)> body);
 

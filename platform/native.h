@@ -44,9 +44,6 @@ inline int ShiftState(Qt::KeyboardModifiers m) {
 // A label's caption as shown: without its access-key mark, with its line
 // breaks.
 QString LabelText(const std::string& caption);
-// A button's caption as shown: broken at a blank into two lines when it is
-// wider than the button, as the desktop the game was made for does.
-QString ButtonText(const std::string& caption, const QWidget& button);
 
 // A toolbar's widget; its buttons and pictures made again from the
 // control's; the widget of a button number (from 1), or nullptr

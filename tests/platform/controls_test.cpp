@@ -592,23 +592,6 @@ TEST_F(ControlsTest, EnabledVisibleColoursPointerAndCaptionsReachTheWidgets) {
   QFile::remove(picture);
 }
 
-TEST_F(ControlsTest, AButtonCaptionWiderThanItsButtonBreaksAtTheBlankThatBalancesTheLines) {
-  TestForm& form = Make("frmButtons", [](TestForm& f) {
-    f.add(ControlKind::CommandButton, "cmdNarrow", 0, 0, 1215, 495).setCaption("&Remove Number");
-    f.add(ControlKind::CommandButton, "cmdWide", 0, 600, 3000, 495).setCaption("&Remove Number");
-    f.add(ControlKind::CommandButton, "cmdOneWord", 0, 1200, 300, 495).setCaption("&Somethingwide");
-  });
-  form.show();
-  auto shown = [&](const char* name) { return static_cast<QPushButton*>(platform::WidgetOf(form.control(name)))->text(); };
-  EXPECT_EQ(shown("cmdNarrow"), "&Remove\nNumber");
-  EXPECT_EQ(shown("cmdWide"), "&Remove Number");
-  EXPECT_EQ(shown("cmdOneWord"), "&Somethingwide");
-  // The caption itself stays as the program set it, also when set later.
-  form.control("cmdNarrow").setCaption("Get Three Matches");
-  EXPECT_EQ(form.control("cmdNarrow").caption(), "Get Three Matches");
-  EXPECT_EQ(shown("cmdNarrow").count('\n'), 1);
-}
-
 // ---- Toolbars and image lists --------------------------------------------------
 
 using platform::ToolbarButton;
