@@ -1,7 +1,10 @@
 // Games per second: a whole PlayKeno through the real windows with the
 // status display off, the grid hidden and the results window skipped, and the
-// bare draw and match without any window.
+// bare draw and match without any window; then the two side by side with
+// their ratio (the passes a game makes after every comparison set its floor).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "app/program.h"
 #include "engine/busy.h"
@@ -26,7 +29,7 @@ void ResetEngine() {
   app::ResetProgramState();
 }
 
-void BM_PlayKenoQuiet(benchmark::State& state) {
+void StartQuietGames() {
   ResetEngine();
   platform::Dispatch([] {
     Keno().show();
@@ -37,15 +40,9 @@ void BM_PlayKenoQuiet(benchmark::State& state) {
     KenoControl("tmrSimulation").setEnabled(true);
     QuickPick();
   });
-  for (auto _ : state) platform::Dispatch(PlayKeno);
-  state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  platform::ResetForTests();
 }
-BENCHMARK(BM_PlayKenoQuiet)->Unit(benchmark::kMicrosecond);
 
-// The draw with its neighbour rule, the sort, matching, percentage, prize
-// rules and counts: the game's arithmetic alone.
-void BM_DrawAndMatch(benchmark::State& state) {
+void StartBareGames() {
   ResetEngine();
   InitializeWinningNumbers();
   InitializeNumberFrequencies();
@@ -55,18 +52,56 @@ void BM_DrawAndMatch(benchmark::State& state) {
   const Int16 players[] = {3, 17, 22, 41, 58, 66, 79};
   for (int i = 1; i <= 7; ++i) PlayerNumbers(i) = players[i - 1];
   InitializeMatchedNumbers();
-  for (auto _ : state) {
-    ResetWinningAvailability();
-    InitializeNumberGroups();
-    DrawWinningNumbers(nullptr);
-    MatchPlayerNumbers(nullptr, nullptr);
-    ComputeMatchPercent();
-    ApplyPrizeRules();
-    CountOutcome();
-    benchmark::DoNotOptimize(MatchPercent);
-  }
+}
+
+void BareGame() {
+  ResetWinningAvailability();
+  InitializeNumberGroups();
+  DrawWinningNumbers(nullptr);
+  MatchPlayerNumbers(nullptr, nullptr);
+  ComputeMatchPercent();
+  ApplyPrizeRules();
+  CountOutcome();
+  benchmark::DoNotOptimize(MatchPercent);
+}
+
+void BM_PlayKenoQuiet(benchmark::State& state) {
+  StartQuietGames();
+  for (auto _ : state) platform::Dispatch(PlayKeno);
+  state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  platform::ResetForTests();
+}
+BENCHMARK(BM_PlayKenoQuiet)->Unit(benchmark::kMicrosecond);
+
+// The draw with its neighbour rule, the sort, matching, percentage, prize
+// rules and counts: the game's arithmetic alone.
+void BM_DrawAndMatch(benchmark::State& state) {
+  StartBareGames();
+  for (auto _ : state) BareGame();
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawAndMatch)->Unit(benchmark::kMicrosecond);
+
+// A status-off game through the windows over the bare draw and match.
+void BM_GameOverBare(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kGames = 2000, kBare = 100000;
+  double game = 0, bare = 0;
+  for (auto _ : state) {
+    StartQuietGames();
+    auto start = Clock::now();
+    for (int i = 0; i < kGames; ++i) platform::Dispatch(PlayKeno);
+    game = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kGames;
+    platform::ResetForTests();
+    StartBareGames();
+    start = Clock::now();
+    for (int i = 0; i < kBare; ++i) BareGame();
+    bare = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kBare;
+  }
+  state.counters["game_us"] = game;
+  state.counters["bare_us"] = bare;
+  state.counters["ratio"] = game / bare;
+}
+BENCHMARK(BM_GameOverBare)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -121,7 +121,9 @@ void SetFormColor(platform::Form& window, platform::Color colour) {
   for (int i = 0; i < count; ++i) {
     IgnoreFailure([&] {
       platform::Control& c = window.controlAt(i);
-      if (c.kind() != platform::ControlKind::Line && c.kind() != platform::ControlKind::Timer) c.setBackColor(colour);
+      // Lines, timers and menu items have no back colour: passed over, as
+      // their failure would be ignored anyway.
+      if (c.has(platform::Property::BackColor)) c.setBackColor(colour);
     });
   }
   IgnoreFailure([&] { window.control("lblStatus").setBackColor(platform::kBlack); });

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/message_box.h"
 #include "platform/convert.h"
 #include "platform/native.h"
 
@@ -37,6 +39,7 @@ struct Runtime {
   bool mainLoop = false;      // QApplication::exec is running
   int generation = 0;         // bumped by ResetForTests: requests posted before it are void
   std::chrono::nanoseconds quantum{100'000};
+  std::chrono::steady_clock::time_point deadline;  // when the last pass was to end
   std::function<void(const RuntimeError&)> untrapped;
   std::function<int(const MessageBoxRequest&)> msgBoxResponder;
   std::function<std::string(const InputBoxRequest&)> inputBoxResponder;
@@ -92,15 +95,6 @@ void StopLoops() {
 Control* ControlNear(QWidget* widget, const Form& form) {
   for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
     if (Control* c = ControlOf(w); c && &c->form() == &form) return c;
-  return nullptr;
-}
-
-Control* ButtonWith(Form& form, bool defaultButton) {
-  for (int i = 0; i < form.controlCount(); ++i) {
-    Control& c = form.controlAt(i);
-    if (c.kind() != ControlKind::CommandButton) continue;
-    if (defaultButton ? c.isDefault() : c.isCancel()) return &c;
-  }
   return nullptr;
 }
 
@@ -168,8 +162,11 @@ class NativeApplication : public QApplication {
       auto* widget = static_cast<QWidget*>(receiver);
       if (Form* form = FormOf(widget)) {
         if (!form->loaded()) return true;
-        // Keys for a popup (an open menu or list) are the popup's own.
-        if (event->type() == QEvent::KeyPress && widget->window() == form->native()->window) {
+        // Keys for a popup (an open menu or list) are the popup's own, and
+        // so are those of a menu bar that has the keys after its menu closed
+        // (a further Esc leaves it; only then does Esc reach the cancel button).
+        if (event->type() == QEvent::KeyPress && widget->window() == form->native()->window &&
+            !qobject_cast<QMenuBar*>(widget)) {
           auto* key = static_cast<QKeyEvent*>(event);
           const int typed = RouteKey(*form, widget, *key);
           if (typed == kConsumed) return true;
@@ -195,7 +192,7 @@ class NativeApplication : public QApplication {
     if (enter || key.key() == Qt::Key_Escape) {
       Control* target = enter && focused && focused->kind() == ControlKind::CommandButton
                             ? focused
-                            : ButtonWith(form, enter);
+                            : enter ? form.defaultButton() : form.cancelButton();
       if (Usable(target)) {
         target->userClick();
         return kConsumed;
@@ -222,15 +219,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (g_defaultMessages) g_defaultMessages(type, context, message);
 }
 
-void InstallFonts() {
-  // Metric-compatible stand-ins for the fonts the windows were laid out in.
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
-  QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
-  QFont::insertSubstitutions("Terminal", {"Liberation Mono", "DejaVu Sans Mono"});
-}
 
 }  // namespace
 
@@ -250,13 +238,6 @@ QColor ToQColor(Color c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QFont ToQFont(const FontSpec& font) {
-  QFont f(QString::fromStdString(font.name));
-  f.setPointSizeF(font.size);
-  f.setBold(font.bold);
-  f.setItalic(font.italic);
-  return f;
-}
 
 QString LabelText(const std::string& caption) {
   QString out;
@@ -308,7 +289,6 @@ Application::Application(int& argc, char** argv) {
   if (!QApplication::instance()) new NativeApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
-  InstallFonts();
   SetThousandsSeparator(QLocale::system().groupSeparator().toStdString());
 
   // The desktop session's end reaches every window as a close of cause 2.
@@ -348,6 +328,7 @@ Application::~Application() {
 
 int Application::run(const std::function<void()>& start) {
   Dispatch(start);
+  FlushWidgetWrites();
   if (R().ended) return 0;
   R().mainLoop = true;
   QApplication::exec();
@@ -443,9 +424,12 @@ bool Dispatch(const std::function<void()>& handler) {
     ReportUntrapped(RuntimeError(kInternalError, ErrorSourceName(), ErrorDescription(kInternalError)));
   }
   --r.depth;
+  if (!r.ended) FlushWidgetWrites();
   if (r.ended) StopLoops();
   return !r.ended;
 }
+
+bool InHandler() { return R().depth > 0; }
 
 void LeaveIfEnded() {
   if (R().ended && R().depth > 0) throw ProgramEnded{};
@@ -459,9 +443,17 @@ void DoEvents() {
   auto& r = R();
   if (r.ended) throw ProgramEnded{};
   const auto start = std::chrono::steady_clock::now();
+  FlushWidgetWrites();
+  if (r.ended) throw ProgramEnded{};
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (r.ended) throw ProgramEnded{};
-  if (r.quantum.count() > 0) std::this_thread::sleep_until(start + r.quantum);
+  if (r.quantum.count() <= 0) return;
+  // Each pass ends one quantum after the previous pass's deadline, so the
+  // sleep's overshoot does not add up over a counted wait; far behind (after
+  // an idle spell or a long handler) the pace starts afresh.
+  if (start - r.deadline > 100 * r.quantum) r.deadline = start;
+  r.deadline += r.quantum;
+  std::this_thread::sleep_until(r.deadline);
 }
 
 void SetPassQuantum(std::chrono::nanoseconds quantum) { R().quantum = quantum; }
@@ -487,7 +479,8 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
   }
   QString body = QString::fromStdString(text);
   body.replace("\r\n", "\n").replace('\r', '\n');
-  QMessageBox box(icon, QString::fromStdString(title), body, QMessageBox::Ok);
+  FlushWidgetWrites();
+  TextSizedMessageBox box(icon, QString::fromStdString(title), body, QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   // At a termination request nobody may be there to press OK: the box closes
   // itself, so the program ends on its own.
@@ -513,7 +506,9 @@ std::string InputBox(const std::string& prompt, const std::string& title,
     if (r.ended) throw ProgramEnded{};
     return answer;
   }
+  FlushWidgetWrites();
   QInputDialog dialog;
+  dialog.setFont(ToQFont({"MS Sans Serif", 8.25, false, false}));
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setTextValue(QString::fromStdString(defaultText));

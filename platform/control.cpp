@@ -1,283 +1,18 @@
+// The property model: every value a control holds and the rules of each
+// kind. What the values look like on the screen is control_widgets.cpp.
 #include "platform/control.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QRegularExpression>
-#include <QSignalBlocker>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
-#include <cstring>
 
 #include "platform/app.h"
+#include "platform/control_kinds.h"
 #include "platform/error.h"
 #include "platform/form.h"
-#include "platform/native.h"
+#include "platform/layer.h"
 
 namespace platform {
 
 namespace {
-
-// Runs a handler for a native event of the control, unless the control's
-// window has been unloaded since.
-void Deliver(Control* c, const std::function<void()>& handler) {
-  if (c && c->form().loaded()) Dispatch(handler);
-}
-
-// A mouse event as the handlers take it: button, shift state, place in twips.
-struct MouseArgs {
-  int button, shift, x, y;
-};
-
-MouseArgs Mouse(const QMouseEvent* e) {
-  const QPoint p = e->position().toPoint() * kTwipsPerPixel;
-  return {ButtonCode(e->button()), ShiftState(e->modifiers()), p.x(), p.y()};
-}
-
-// Mouse handling shared by the widgets that have no click signal of their
-// own. The control takes the click: it does not reach the window under it.
-template <class Base>
-class Clickable : public Base {
- public:
-  using Base::Base;
-  Control* control = nullptr;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    Base::mousePressEvent(e);
-    if (!control) return;
-    e->accept();
-    Deliver(control, [c = control, m = Mouse(e)] { if (c->onMouseDown) c->onMouseDown(m.button, m.shift, m.x, m.y); });
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    Base::mouseReleaseEvent(e);
-    if (!control) return;
-    e->accept();
-    const MouseArgs m = Mouse(e);
-    const bool inside = this->rect().contains(e->position().toPoint());
-    Control* c = control;
-    Deliver(c, [c, m] { if (c->onMouseUp) c->onMouseUp(m.button, m.shift, m.x, m.y); });
-    if (inside && m.button == 1) c->userClick();
-  }
-  void mouseDoubleClickEvent(QMouseEvent* e) override {
-    Base::mouseDoubleClickEvent(e);
-    if (!control) return;
-    e->accept();
-    Deliver(control, [c = control] { if (c->onDblClick) c->onDblClick(); });
-  }
-};
-
-// Widgets of controls that take the focus raise GotFocus.
-template <class Base>
-class Focusable : public Base {
- public:
-  using Base::Base;
-  Control* control = nullptr;
-
- protected:
-  void focusInEvent(QFocusEvent* e) override {
-    Base::focusInEvent(e);
-    Deliver(control, [c = control] { if (c->onGotFocus) c->onGotFocus(); });
-  }
-};
-
-class LabelWidget : public Clickable<QLabel> {
- public:
-  using Clickable<QLabel>::Clickable;
-};
-class FrameWidget : public Clickable<QGroupBox> {
- public:
-  using Clickable<QGroupBox>::Clickable;
-};
-class ProgressWidget : public Clickable<QProgressBar> {
- public:
-  using Clickable<QProgressBar>::Clickable;
-};
-// Buttons report every press to MouseDown; only the left button clicks. A
-// caption wider than its button breaks into lines, as on the desktop the
-// game was made for.
-class ButtonWidget : public Focusable<QPushButton> {
- public:
-  using Focusable<QPushButton>::Focusable;
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    QString shown = option.text;
-    shown.replace(QRegularExpression("&(.)"), "\\1");  // the access-key mark takes no room
-    if (fontMetrics().horizontalAdvance(shown) <= width()) {
-      Focusable<QPushButton>::paintEvent(e);
-      return;
-    }
-    QStylePainter p(this);
-    const QString text = option.text;
-    option.text.clear();
-    p.drawControl(QStyle::CE_PushButton, option);
-    p.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), text,
-                   QPalette::ButtonText);
-  }
-  void mousePressEvent(QMouseEvent* e) override {
-    Focusable<QPushButton>::mousePressEvent(e);
-    if (!control) return;
-    Deliver(control, [c = control, m = Mouse(e)] { if (c->onMouseDown) c->onMouseDown(m.button, m.shift, m.x, m.y); });
-  }
-};
-using LineEditWidget = Focusable<QLineEdit>;
-
-// Check boxes and option buttons leave their state to the control, which
-// raises Click; the widget only reports what the user asked for. As on the
-// desktop the game was made for, a click anywhere on the control counts,
-// not only on its box and caption.
-class CheckWidget : public Focusable<QCheckBox> {
- public:
-  using Focusable<QCheckBox>::Focusable;
-
- protected:
-  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-  void nextCheckState() override {
-    if (!control) return;
-    const int next = control->value() == kChecked ? kUnchecked : kChecked;
-    Control* c = control;
-    Deliver(c, [c, next] { c->userSetValue(next); });
-  }
-};
-
-class OptionWidget : public Focusable<QRadioButton> {
- public:
-  using Focusable<QRadioButton>::Focusable;
-
- protected:
-  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-  void nextCheckState() override {
-    if (!control || control->value() != 0) return;
-    Control* c = control;
-    Deliver(c, [c] { c->userSetValue(-1); });
-  }
-};
-
-// A list box chooses no entry when it merely gets the focus.
-class ListWidget : public QListWidget {
- public:
-  using QListWidget::QListWidget;
-  Control* control = nullptr;
-
- protected:
-  void focusInEvent(QFocusEvent* e) override {
-    QSignalBlocker block(this);
-    QListWidget::focusInEvent(e);
-    if (control && control->listIndex() < 0) setCurrentRow(-1);
-  }
-};
-
-class LineWidget : public QWidget {
- public:
-  explicit LineWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  Control* control = nullptr;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!control) return;
-    QPainter p(this);
-    QPen pen(ToQColor(control->borderColor()));
-    pen.setWidth(std::max(1, lineWidth));
-    p.setPen(pen);
-    const QPoint origin = geometry().topLeft();
-    p.drawLine(QPoint(ToPixels(control->x1()), ToPixels(control->y1())) - origin,
-               QPoint(ToPixels(control->x2()), ToPixels(control->y2())) - origin);
-  }
-
- public:
-  int lineWidth = 1;
-};
-
-const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label: return "Label";
-    case ControlKind::CommandButton: return "CommandButton";
-    case ControlKind::TextBox: return "TextBox";
-    case ControlKind::ListBox: return "ListBox";
-    case ControlKind::ComboBox: return "ComboBox";
-    case ControlKind::OptionButton: return "OptionButton";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::Frame: return "Frame";
-    case ControlKind::Line: return "Line";
-    case ControlKind::Image: return "Image";
-    case ControlKind::PictureBox: return "PictureBox";
-    case ControlKind::HScrollBar: return "HScrollBar";
-    case ControlKind::Timer: return "Timer";
-    case ControlKind::Menu: return "Menu";
-    case ControlKind::ProgressBar: return "ProgressBar";
-    case ControlKind::Toolbar: return "Toolbar";
-    case ControlKind::ImageList: return "ImageList";
-  }
-  return "Object";
-}
-
-// Which kinds have which property.
-bool KindHas(ControlKind k, const char* property) {
-  using K = ControlKind;
-  auto is = [&](std::initializer_list<K> kinds) {
-    return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
-  };
-  const std::string_view p(property);
-  if (p == "Enabled") return !is({K::Line, K::ImageList});
-  if (p == "Visible") return !is({K::Timer, K::ImageList});
-  if (p == "Caption") return is({K::Label, K::CommandButton, K::OptionButton, K::CheckBox, K::Frame, K::Menu});
-  if (p == "Text") return is({K::TextBox, K::ListBox, K::ComboBox});
-  if (p == "ForeColor")
-    return is({K::Label, K::TextBox, K::ListBox, K::ComboBox, K::OptionButton, K::CheckBox, K::Frame,
-               K::PictureBox});
-  if (p == "BackColor")
-    return is({K::Label, K::CommandButton, K::TextBox, K::ListBox, K::ComboBox, K::OptionButton,
-               K::CheckBox, K::Frame, K::PictureBox});
-  if (p == "MousePointer") return !is({K::Timer, K::Menu, K::Line, K::ImageList});
-  if (p == "Font")
-    return is({K::Label, K::CommandButton, K::TextBox, K::ListBox, K::ComboBox, K::OptionButton,
-               K::CheckBox, K::Frame, K::PictureBox});
-  if (p == "Value") return is({K::OptionButton, K::CheckBox, K::HScrollBar, K::ProgressBar});
-  if (p == "Range") return is({K::HScrollBar, K::ProgressBar});
-  if (p == "Change") return k == K::HScrollBar;
-  if (p == "List") return is({K::ListBox, K::ComboBox});
-  if (p == "Interval") return k == K::Timer;
-  if (p == "Checked") return k == K::Menu;
-  if (p == "Default") return k == K::CommandButton;
-  if (p == "Line") return k == K::Line;
-  if (p == "Picture") return is({K::Image, K::PictureBox});
-  if (p == "MultiLine") return k == K::TextBox;
-  if (p == "Border") return is({K::Label, K::PictureBox, K::Image});
-  if (p == "Focus")
-    return is({K::CommandButton, K::TextBox, K::ListBox, K::ComboBox, K::OptionButton, K::CheckBox,
-               K::HScrollBar, K::PictureBox});
-  if (p == "Refresh") return !is({K::Timer, K::Menu, K::ImageList});
-  if (p == "Buttons") return k == K::Toolbar;
-  if (p == "Images") return k == K::ImageList;
-  return false;
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Only a checked menu item is checkable: an unchecked one shows no empty box.
-void ShowCheckMark(QAction* action, bool on) {
-  if (!action) return;
-  action->setCheckable(on);
-  action->setChecked(on);
-}
 
 std::function<void(const Control&, const std::string&)>& CaptionObserver() {
   static std::function<void(const Control&, const std::string&)> observer;
@@ -292,98 +27,68 @@ void SetCaptionObserver(std::function<void(const Control&, const std::string&)> 
 
 Control::Control(Form& form, ControlKind kind, std::string name, int index, Control* container)
     : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {
-  if (kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::OptionButton ||
-      kind == ControlKind::CheckBox)
-    p_.foreColor = kButtonText;
-  if (kind == ControlKind::TextBox || kind == ControlKind::ListBox || kind == ControlKind::ComboBox) {
-    p_.backColor = kWindowBackground;
-    p_.foreColor = kWindowText;
-  }
+  p_.foreColor = TraitsOf(kind).foreColor;
+  p_.backColor = TraitsOf(kind).backColor;
 }
 
-Control::~Control() {
-  if (native_) delete native_->timer;
-}
+std::string Control::typeName() const { return TraitsOf(kind_).typeName; }
 
-std::string Control::typeName() const { return KindName(kind_); }
+bool Control::has(Property property) const { return KindHas(kind_, property); }
 
-bool Control::supports(const char* property) const { return KindHas(kind_, property); }
-
-void Control::require(const char* property) const {
-  if (!supports(property)) Raise(kNotSupported);
+void Control::require(Property property) const {
+  if (!has(property)) Raise(kNotSupported);
 }
 
 // ---- Properties -----------------------------------------------------------
 
 bool Control::enabled() const {
-  require("Enabled");
+  require(Property::Enabled);
   return p_.enabled;
 }
 
 void Control::setEnabled(bool on) {
-  require("Enabled");
+  require(Property::Enabled);
   p_.enabled = on;
-  if (kind_ == ControlKind::Timer) {
-    startOrStopTimer();
-    return;
-  }
-  if (!native_) return;
-  if (native_->action) native_->action->setEnabled(on);
-  else if (native_->menu) native_->menu->menuAction()->setEnabled(on);
-  if (native_->widget) native_->widget->setEnabled(on);
-  LeaveIfEnded();  // the focus may have moved on to a control whose GotFocus ended the program
+  if (kind_ == ControlKind::Timer) startOrStopTimer();
+  else changed(kState);
 }
 
 bool Control::visible() const {
-  require("Visible");
+  require(Property::Visible);
   return p_.visible;
 }
 
 void Control::setVisible(bool on) {
-  require("Visible");
+  require(Property::Visible);
   p_.visible = on;
-  if (!native_) return;
-  if (native_->action) native_->action->setVisible(on);
-  else if (native_->menu) native_->menu->menuAction()->setVisible(on);
-  if (native_->widget) native_->widget->setVisible(on);
-  LeaveIfEnded();
+  changed(kState);
 }
 
 std::string Control::caption() const {
-  require("Caption");
+  require(Property::Caption);
   return p_.caption;
 }
 
 void Control::setCaption(const std::string& text) {
-  require("Caption");
+  require(Property::Caption);
   p_.caption = text;
   if (CaptionObserver()) CaptionObserver()(*this, text);
-  if (!native_) return;
-  const QString q = Q(text);
-  if (native_->action) native_->action->setText(q);
-  else if (native_->menu) native_->menu->setTitle(q);
-  else if (auto* l = qobject_cast<QLabel*>(native_->widget)) l->setText(LabelText(text));
-  else if (auto* b = qobject_cast<QAbstractButton*>(native_->widget)) b->setText(q);
-  else if (auto* g = qobject_cast<QGroupBox*>(native_->widget)) g->setTitle(q);
+  changed(kContent);
 }
 
 std::string Control::text() const {
-  require("Text");
+  require(Property::Text);
   if (kind_ == ControlKind::TextBox) return p_.text;
   return p_.listIndex >= 0 && p_.listIndex < listCount() ? p_.items[static_cast<size_t>(p_.listIndex)] : "";
 }
 
 void Control::setText(const std::string& text) {
-  require("Text");
+  require(Property::Text);
   if (kind_ == ControlKind::TextBox) {
-    const bool changed = text != p_.text;
+    const bool different = text != p_.text;
     p_.text = text;
-    if (native_ && native_->widget) {
-      QSignalBlocker block(native_->widget);
-      if (auto* e = qobject_cast<QLineEdit*>(native_->widget)) e->setText(Q(text));
-      else if (auto* p = qobject_cast<QPlainTextEdit*>(native_->widget)) p->setPlainText(Q(text));
-    }
-    if (changed && onChange) onChange();
+    changed(kContent);
+    if (different && onChange) onChange();
     return;
   }
   // A list without typing: the text selects the entry that reads the same.
@@ -397,57 +102,55 @@ void Control::setText(const std::string& text) {
 }
 
 Color Control::foreColor() const {
-  require("ForeColor");
+  require(Property::ForeColor);
   return p_.foreColor;
 }
 
 void Control::setForeColor(Color c) {
-  require("ForeColor");
+  require(Property::ForeColor);
   p_.foreColor = c;
-  syncNative();
+  changed(kColors);
 }
 
 Color Control::backColor() const {
-  require("BackColor");
+  require(Property::BackColor);
   return p_.backColor;
 }
 
 void Control::setBackColor(Color c) {
-  require("BackColor");
+  require(Property::BackColor);
   p_.backColor = c;
   p_.backColorSet = true;
-  syncNative();
+  changed(kColors);
 }
 
 int Control::mousePointer() const {
-  require("MousePointer");
+  require(Property::MousePointer);
   return p_.mousePointer;
 }
 
 void Control::setMousePointer(int pointer) {
-  require("MousePointer");
+  require(Property::MousePointer);
   p_.mousePointer = pointer;
-  if (!native_ || !native_->widget) return;
-  if (pointer == kPointerHourglass) native_->widget->setCursor(Qt::WaitCursor);
-  else native_->widget->unsetCursor();
+  changed(kPointer);
 }
 
 FontSpec Control::font() const {
-  require("Font");
+  require(Property::Font);
   return p_.fontSet ? p_.font : form_.font();
 }
 
 void Control::setFont(const FontSpec& font) {
-  require("Font");
+  require(Property::Font);
   p_.font = font;
   p_.fontSet = true;
-  if (native_ && native_->widget) native_->widget->setFont(ToQFont(font));
+  changed(kFont);
 }
 
 void Control::setBorder(bool single) {
-  require("Border");
+  require(Property::Border);
   p_.border = single;
-  syncNative();
+  changed(kContent);
 }
 
 void Control::move(int left, int top, int width, int height) {
@@ -455,28 +158,27 @@ void Control::move(int left, int top, int width, int height) {
   p_.top = top;
   p_.width = width;
   p_.height = height;
-  if (native_ && native_->widget && kind_ != ControlKind::Line)
-    native_->widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+  changed(kPlace);
 }
 
 // ---- Values -----------------------------------------------------------------
 
 int Control::value() const {
-  require("Value");
+  require(Property::Value);
   return p_.value;
 }
 
 void Control::setValue(int v) {
-  require("Value");
+  require(Property::Value);
   if (kind_ == ControlKind::OptionButton) v = v ? -1 : 0;
   if (kind_ == ControlKind::CheckBox && (v < kUnchecked || v > kGrayed)) Raise(kInvalidCall);
   if ((kind_ == ControlKind::HScrollBar || kind_ == ControlKind::ProgressBar) && (v < p_.min || v > p_.max))
     Raise(kInvalidCall);
-  const bool changed = v != p_.value;
+  const bool different = v != p_.value;
   p_.value = v;
-  if (kind_ == ControlKind::OptionButton && v) uncheckSiblings();
-  syncNative();
-  if (!changed || quietValue_) return;
+  changed(kContent);
+  if (kind_ == ControlKind::OptionButton) form_.optionChanged(*this);
+  if (!different || quietValue_) return;
   if (kind_ == ControlKind::CheckBox || (kind_ == ControlKind::OptionButton && v)) raiseClick();
   if (kind_ == ControlKind::HScrollBar && onChange) onChange();
 }
@@ -498,53 +200,45 @@ void Control::saveDesign() {
 }
 
 void Control::restoreDesign() {
-  if (designSaved_) p_ = design_;
+  if (!designSaved_) return;
+  p_ = design_;
+  changed(kEverything);
 }
 
 int Control::min() const {
-  require("Range");
+  require(Property::Range);
   return p_.min;
 }
 
 int Control::max() const {
-  require("Range");
+  require(Property::Range);
   return p_.max;
 }
 
 void Control::setRange(int min, int max) {
-  require("Range");
+  require(Property::Range);
   p_.min = min;
   p_.max = std::max(min, max);
   p_.value = std::clamp(p_.value, p_.min, p_.max);
-  syncNative();
-}
-
-void Control::uncheckSiblings() {
-  for (int i = 0; i < form_.controlCount(); ++i) {
-    Control& c = form_.controlAt(i);
-    if (&c != this && c.kind_ == ControlKind::OptionButton && c.container_ == container_ && c.p_.value) {
-      c.p_.value = 0;
-      c.syncNative();
-    }
-  }
+  changed(kContent);
 }
 
 int Control::smallChange() const {
-  require("Change");
+  require(Property::Change);
   return p_.smallChange;
 }
 
 int Control::largeChange() const {
-  require("Change");
+  require(Property::Change);
   return p_.largeChange;
 }
 
 void Control::setChanges(int small, int large) {
-  require("Change");
+  require(Property::Change);
   if (small < 1 || large < 1) Raise(kInvalidCall);
   p_.smallChange = small;
   p_.largeChange = large;
-  syncNative();
+  changed(kContent);
 }
 
 void Control::userScroll(int v) {
@@ -568,54 +262,42 @@ void Control::userSetValue(int v) {
 // ---- Lists ----------------------------------------------------------------
 
 void Control::addItem(const std::string& entry) {
-  require("List");
+  require(Property::List);
   p_.items.push_back(entry);
-  if (native_ && native_->widget) {
-    QSignalBlocker block(native_->widget);
-    if (auto* c = qobject_cast<QComboBox*>(native_->widget)) {
-      c->addItem(Q(entry));
-      c->setCurrentIndex(p_.listIndex);  // a first entry would otherwise show as chosen
-    } else if (auto* l = qobject_cast<QListWidget*>(native_->widget)) {
-      l->addItem(Q(entry));
-    }
-  }
+  changed(kContent);
 }
 
 void Control::removeItem(int position) {
-  require("List");
+  require(Property::List);
   if (position < 0 || position >= listCount()) Raise(kInvalidCall);
   p_.items.erase(p_.items.begin() + position);
   if (p_.listIndex == position) p_.listIndex = -1;
   else if (p_.listIndex > position) --p_.listIndex;
-  syncNative();
+  changed(kContent);
 }
 
 void Control::clear() {
-  require("List");
+  require(Property::List);
   p_.items.clear();
   p_.listIndex = -1;
-  syncNative();
+  changed(kContent);
 }
 
 int Control::listCount() const {
-  require("List");
+  require(Property::List);
   return static_cast<int>(p_.items.size());
 }
 
 int Control::listIndex() const {
-  require("List");
+  require(Property::List);
   return p_.listIndex;
 }
 
 void Control::setListIndex(int position) {
-  require("List");
+  require(Property::List);
   if (position < -1 || position >= listCount()) Raise(kInvalidPropertyIndex);
   p_.listIndex = position;
-  if (native_ && native_->widget) {
-    QSignalBlocker block(native_->widget);
-    if (auto* c = qobject_cast<QComboBox*>(native_->widget)) c->setCurrentIndex(position);
-    else if (auto* l = qobject_cast<QListWidget*>(native_->widget)) l->setCurrentRow(position);
-  }
+  changed(kContent);
   raiseClick();
 }
 
@@ -625,90 +307,75 @@ void Control::userSetListIndex(int position) {
 }
 
 std::string Control::list(int position) const {
-  require("List");
+  require(Property::List);
   if (position < 0) Raise(kInvalidPropertyIndex);
   return position < listCount() ? p_.items[static_cast<size_t>(position)] : "";
 }
 
 void Control::setList(int position, const std::string& entry) {
-  require("List");
+  require(Property::List);
   if (position < 0) Raise(kInvalidPropertyIndex);
   if (position >= listCount()) {
     addItem(entry);
     return;
   }
   p_.items[static_cast<size_t>(position)] = entry;
-  if (native_ && native_->widget) {
-    QSignalBlocker block(native_->widget);
-    if (auto* c = qobject_cast<QComboBox*>(native_->widget)) c->setItemText(position, Q(entry));
-    else if (auto* l = qobject_cast<QListWidget*>(native_->widget)) l->item(position)->setText(Q(entry));
-  }
+  changed(kContent);
 }
 
 void Control::userSetText(const std::string& text) {
   if (!form_.loaded()) return;
   p_.text = text;
-  Deliver(this, [this] { if (onChange) onChange(); });
+  Dispatch([this] {
+    if (form_.loaded() && onChange) onChange();
+  });
 }
 
 // ---- Timers, menus, buttons, lines ------------------------------------------
 
 int Control::interval() const {
-  require("Interval");
+  require(Property::Interval);
   return p_.interval;
 }
 
 void Control::setInterval(int milliseconds) {
-  require("Interval");
+  require(Property::Interval);
   if (milliseconds < 0 || milliseconds > 65535) Raise(kInvalidCall);
   p_.interval = milliseconds;
   startOrStopTimer();
 }
 
-void Control::startOrStopTimer() {
-  if (kind_ != ControlKind::Timer || !native_ || !native_->timer) return;
-  const bool run = p_.enabled && p_.interval > 0 && form_.loaded() && !Ended();
-  if (run) {
-    if (!native_->timer->isActive() || native_->timer->interval() != p_.interval)
-      native_->timer->start(p_.interval);
-  } else {
-    native_->timer->stop();
-  }
-}
-
 bool Control::checked() const {
-  require("Checked");
+  require(Property::Checked);
   return p_.checked;
 }
 
 void Control::setChecked(bool on) {
-  require("Checked");
+  require(Property::Checked);
   p_.checked = on;
-  ShowCheckMark(native_ ? native_->action.data() : nullptr, on);
+  changed(kContent);
 }
 
 bool Control::isSeparator() const { return kind_ == ControlKind::Menu && p_.caption == "-"; }
 
 void Control::setDefault(bool on) {
-  require("Default");
-  if (on)
-    for (int i = 0; i < form_.controlCount(); ++i) form_.controlAt(i).p_.defaultButton = false;
-  p_.defaultButton = on;
+  require(Property::Default);
+  if (on) form_.setDefaultButton(this);
+  else if (isDefault()) form_.setDefaultButton(nullptr);
 }
 
-bool Control::isDefault() const { return p_.defaultButton; }
+bool Control::isDefault() const { return form_.defaultButton() == this; }
 
 void Control::setCancel(bool on) {
-  require("Default");
-  if (on)
-    for (int i = 0; i < form_.controlCount(); ++i) form_.controlAt(i).p_.cancelButton = false;
-  p_.cancelButton = on;
+  require(Property::Default);
+  if (on) form_.setCancelButton(this);
+  else if (isCancel()) form_.setCancelButton(nullptr);
 }
 
-bool Control::isCancel() const { return p_.cancelButton; }
+bool Control::isCancel() const { return form_.cancelButton() == this; }
 
 void Control::setLine(int x1, int y1, int x2, int y2) {
-  require("Line");
+  require(Property::Line);
   p_.x1 = x1;
   p_.y1 = y1;
   p_.x2 = x2;
@@ -717,59 +384,86 @@ void Control::setLine(int x1, int y1, int x2, int y2) {
   p_.top = std::min(y1, y2);
   p_.width = std::abs(x2 - x1);
   p_.height = std::abs(y2 - y1);
-  syncNative();
+  changed(kPlace | kContent);
 }
 
 void Control::setBorderWidth(int pixels) {
-  require("Line");
+  require(Property::Line);
   p_.borderWidth = pixels;
-  syncNative();
+  changed(kPlace | kContent);
 }
 
 void Control::setBorderColor(Color c) {
-  require("Line");
+  require(Property::Line);
   p_.borderColor = c;
-  syncNative();
+  changed(kContent);
 }
 
 void Control::setPicture(const std::string& resource) {
-  require("Picture");
+  require(Property::Picture);
   p_.picture = resource;
-  syncNative();
+  changed(kContent);
 }
 
 void Control::setMultiLine(bool on) {
-  require("MultiLine");
+  require(Property::MultiLine);
   p_.multiLine = on;
 }
 
-// ---- Focus, refresh, click ---------------------------------------------------
+// ---- Toolbars and image lists ----------------------------------------------------
 
-void Control::setFocus() {
-  require("Focus");
-  if (!p_.visible || !p_.enabled || !form_.visible() || !native_ || !native_->widget) Raise(kInvalidCall);
-  for (const Control* c = container_; c; c = c->container_)
-    if (!c->p_.visible || !c->p_.enabled) Raise(kInvalidCall);
-  native_->widget->window()->activateWindow();
-  native_->widget->setFocus(Qt::OtherFocusReason);
-  LeaveIfEnded();
+void Control::addButton(const ToolbarButton& button) {
+  require(Property::Buttons);
+  p_.buttons.push_back(button);
+  changed(kContent);
 }
 
-bool Control::hasFocus() const {
-  return native_ && native_->widget && QApplication::focusWidget() == native_->widget;
+int Control::buttonCount() const {
+  require(Property::Buttons);
+  return static_cast<int>(p_.buttons.size());
 }
 
-void Control::refresh() {
-  require("Refresh");
-  if (native_ && native_->widget) native_->widget->update();
+const ToolbarButton& Control::button(int index) const {
+  require(Property::Buttons);
+  if (index < 1 || index > buttonCount()) Raise(kSubscriptOutOfRange);
+  return p_.buttons[static_cast<size_t>(index - 1)];
 }
+
+void Control::setImageList(const std::string& name) {
+  require(Property::Buttons);
+  p_.imageList = name;
+  changed(kContent);
+}
+
+std::string Control::imageList() const {
+  require(Property::Buttons);
+  return p_.imageList;
+}
+
+void Control::addImage(const std::string& resource) {
+  require(Property::Images);
+  p_.images.push_back(resource);
+}
+
+int Control::imageCount() const {
+  require(Property::Images);
+  return static_cast<int>(p_.images.size());
+}
+
+std::string Control::image(int index) const {
+  require(Property::Images);
+  if (index < 1 || index > imageCount()) Raise(kSubscriptOutOfRange);
+  return p_.images[static_cast<size_t>(index - 1)];
+}
+
+// ---- Click ----------------------------------------------------------------------
 
 void Control::raiseClick() {
   if (onClick) onClick();
 }
 
 void Control::userClick() {
-  if (!form_.loaded() || (supports("Enabled") && !p_.enabled)) return;
+  if (!form_.loaded() || (has(Property::Enabled) && !p_.enabled)) return;
   Dispatch([this] { raiseClick(); });
 }
 
@@ -778,267 +472,12 @@ void Control::click() {
   LeaveIfEnded();
 }
 
-// ---- The native widget --------------------------------------------------------
-
-void Control::createNative() {
-  if (native_) return;
-  native_ = std::make_unique<Native>();
-  Form::Native* fn = form_.native();
-  QWidget* parent = fn->client;
-  if (container_ && container_->native_ && container_->native_->widget) parent = container_->native_->widget;
-
-  auto makeWidget = [&]() -> QWidget* {
-    switch (kind_) {
-      case ControlKind::Label:
-      case ControlKind::Image:
-      case ControlKind::PictureBox: {
-        auto* w = new LabelWidget(parent);
-        w->control = this;
-        w->setTextFormat(Qt::PlainText);  // a caption is text, whatever it looks like
-        return w;
-      }
-      case ControlKind::CommandButton: {
-        auto* w = new ButtonWidget(parent);
-        w->control = this;
-        w->setAutoDefault(false);
-        QObject::connect(w, &QPushButton::clicked, w, [this] { userClick(); });
-        return w;
-      }
-      case ControlKind::TextBox: {
-        if (p_.multiLine) {
-          auto* w = new QPlainTextEdit(parent);
-          QObject::connect(w, &QPlainTextEdit::textChanged, w,
-                           [this, w] { userSetText(w->toPlainText().toStdString()); });
-          return w;
-        }
-        auto* w = new LineEditWidget(parent);
-        w->control = this;
-        QObject::connect(w, &QLineEdit::textEdited, w,
-                         [this](const QString& t) { userSetText(t.toStdString()); });
-        return w;
-      }
-      case ControlKind::ListBox: {
-        auto* w = new ListWidget(parent);
-        w->control = this;
-        QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
-          Dispatch([this, row] { userSetListIndex(row); });
-        });
-        return w;
-      }
-      case ControlKind::ComboBox: {
-        auto* w = new QComboBox(parent);
-        w->setMaxVisibleItems(10);
-        QObject::connect(w, &QComboBox::activated, w, [this](int row) {
-          Dispatch([this, row] { userSetListIndex(row); });
-        });
-        return w;
-      }
-      case ControlKind::OptionButton: {
-        auto* w = new OptionWidget(parent);
-        w->control = this;
-        w->setAutoExclusive(false);
-        return w;
-      }
-      case ControlKind::CheckBox: {
-        auto* w = new CheckWidget(parent);
-        w->control = this;
-        w->setTristate(true);
-        return w;
-      }
-      case ControlKind::Frame: {
-        auto* w = new FrameWidget(parent);
-        w->control = this;
-        return w;
-      }
-      case ControlKind::Line: {
-        auto* w = new LineWidget(parent);
-        w->control = this;
-        return w;
-      }
-      case ControlKind::HScrollBar: {
-        auto* w = new QScrollBar(Qt::Horizontal, parent);
-        // Dragging the thumb raises Scroll at each step and Change once, when
-        // the thumb is let go; every other move raises Change.
-        QObject::connect(w, &QScrollBar::valueChanged, w, [this, w](int v) {
-          if (v == p_.value) return;
-          if (w->isSliderDown()) Dispatch([this, v] { userScroll(v); });
-          else Dispatch([this, v] { userSetValue(v); });
-        });
-        QObject::connect(w, &QScrollBar::sliderReleased, w, [this] { Dispatch([this] { userEndScroll(); }); });
-        return w;
-      }
-      case ControlKind::ProgressBar: {
-        auto* w = new ProgressWidget(parent);
-        w->control = this;
-        w->setTextVisible(false);
-        return w;
-      }
-      case ControlKind::Toolbar: return MakeToolbarWidget(*this, parent);
-      case ControlKind::Timer:
-      case ControlKind::Menu:
-      case ControlKind::ImageList: return nullptr;
-    }
-    return nullptr;
-  };
-
-  if (kind_ == ControlKind::Timer) {
-    native_->timer = new QTimer();
-    QObject::connect(native_->timer, &QTimer::timeout, native_->timer, [this] {
-      if (native_->inTick || !p_.enabled || !form_.loaded()) return;
-      native_->inTick = true;
-      Dispatch([this] { if (onTimer) onTimer(); });
-      if (native_) native_->inTick = false;
-    });
-  } else if (kind_ == ControlKind::Menu) {
-    if (!container_) {
-      native_->menu = fn->menuBar ? fn->menuBar->addMenu(Q(p_.caption)) : nullptr;
-    } else if (container_->native_) {
-      QMenu* parentMenu = container_->native_->menu;
-      if (!parentMenu && container_->native_->action) {
-        // An item that gets items of its own becomes a submenu.
-        parentMenu = new QMenu(fn->window);
-        container_->native_->action->setMenu(parentMenu);
-        container_->native_->menu = parentMenu;
-      }
-      if (parentMenu) {
-        if (isSeparator()) {
-          native_->action = parentMenu->addSeparator();
-        } else {
-          native_->action = parentMenu->addAction(Q(p_.caption));
-          QAction* a = native_->action;
-          QObject::connect(a, &QAction::triggered, a, [this] {
-            ShowCheckMark(native_->action, p_.checked);  // the check mark is the program's to set
-            userClick();
-          });
-        }
-      }
-    }
-  } else {
-    native_->widget = makeWidget();
-    if (native_->widget) native_->widget->setProperty("kenoControl", QVariant::fromValue<void*>(this));
-  }
-  syncNative();
-}
-
-void Control::syncNative() {
-  if (!native_) return;
-  if (kind_ == ControlKind::Timer) {
-    startOrStopTimer();
-    return;
-  }
-  if (kind_ == ControlKind::Menu) {
-    if (native_->action) {
-      native_->action->setText(Q(p_.caption));
-      native_->action->setEnabled(p_.enabled);
-      native_->action->setVisible(p_.visible);
-      ShowCheckMark(native_->action, p_.checked);
-    } else if (native_->menu) {
-      native_->menu->setTitle(Q(p_.caption));
-      native_->menu->menuAction()->setEnabled(p_.enabled);
-      native_->menu->menuAction()->setVisible(p_.visible);
-    }
-    return;
-  }
-  QWidget* w = native_->widget;
-  if (!w) return;
-  QSignalBlocker block(w);
-  if (kind_ == ControlKind::Line) {
-    auto* lw = static_cast<LineWidget*>(w);
-    lw->lineWidth = p_.borderWidth;
-    const int pad = std::max(1, p_.borderWidth);
-    w->setGeometry(ToPixels(p_.left) - pad, ToPixels(p_.top) - pad, ToPixels(p_.width) + 2 * pad + 1,
-                   ToPixels(p_.height) + 2 * pad + 1);
-    w->update();
-  } else {
-    w->setGeometry(ToPixels(p_.left), ToPixels(p_.top), ToPixels(p_.width), ToPixels(p_.height));
-  }
-  w->setEnabled(p_.enabled);
-  if (p_.fontSet) w->setFont(ToQFont(p_.font));
-  if (p_.mousePointer == kPointerHourglass) w->setCursor(Qt::WaitCursor);
-  else w->unsetCursor();
-
-  if (supports("BackColor") || supports("ForeColor")) {
-    QPalette pal = w->palette();
-    QPalette::ColorRole bg = QPalette::Window, fg = QPalette::WindowText;
-    if (kind_ == ControlKind::CommandButton) bg = QPalette::Button, fg = QPalette::ButtonText;
-    if (kind_ == ControlKind::TextBox || kind_ == ControlKind::ListBox || kind_ == ControlKind::ComboBox)
-      bg = QPalette::Base, fg = QPalette::Text;
-    if (p_.backColorSet) {
-      pal.setColor(bg, ToQColor(p_.backColor));
-      w->setAutoFillBackground(true);
-    }
-    if (supports("ForeColor")) pal.setColor(fg, ToQColor(p_.foreColor));
-    w->setPalette(pal);
-  }
-
-  switch (kind_) {
-    case ControlKind::Label:
-    case ControlKind::Image:
-    case ControlKind::PictureBox: {
-      auto* l = static_cast<QLabel*>(w);
-      if (kind_ == ControlKind::Label) {
-        l->setText(LabelText(p_.caption));
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      } else if (!p_.picture.empty()) {
-        l->setPixmap(QPixmap(Q(p_.picture)));
-        l->setScaledContents(kind_ == ControlKind::Image);
-      }
-      l->setFrameStyle(p_.border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-      l->setIndent(0);  // a bordered label otherwise indents by half an "x" of its font
-      l->setMargin(p_.border ? 1 : 0);
-      break;
-    }
-    case ControlKind::CommandButton: static_cast<QPushButton*>(w)->setText(Q(p_.caption)); break;
-    case ControlKind::TextBox:
-      if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(p_.text));
-      else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(Q(p_.text));
-      break;
-    case ControlKind::ListBox: {
-      auto* l = static_cast<QListWidget*>(w);
-      l->clear();
-      for (const auto& s : p_.items) l->addItem(Q(s));
-      l->setCurrentRow(p_.listIndex);
-      break;
-    }
-    case ControlKind::ComboBox: {
-      auto* c = static_cast<QComboBox*>(w);
-      c->clear();
-      for (const auto& s : p_.items) c->addItem(Q(s));
-      c->setCurrentIndex(p_.listIndex);
-      break;
-    }
-    case ControlKind::OptionButton: {
-      auto* o = static_cast<QRadioButton*>(w);
-      o->setText(Q(p_.caption));
-      o->setChecked(p_.value != 0);
-      break;
-    }
-    case ControlKind::CheckBox: {
-      auto* c = static_cast<QCheckBox*>(w);
-      c->setText(Q(p_.caption));
-      c->setCheckState(p_.value == kChecked ? Qt::Checked : p_.value == kGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
-      break;
-    }
-    case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(Q(p_.caption)); break;
-    case ControlKind::Toolbar: SyncToolbar(w); break;
-    case ControlKind::HScrollBar: {
-      auto* s = static_cast<QScrollBar*>(w);
-      s->setRange(p_.min, p_.max);
-      s->setSingleStep(p_.smallChange);
-      s->setPageStep(p_.largeChange);
-      s->setValue(p_.value);
-      break;
-    }
-    case ControlKind::ProgressBar: {
-      auto* p = static_cast<QProgressBar*>(w);
-      p->setRange(p_.min, p_.max);
-      p->setValue(p_.value);
-      break;
-    }
-    default: break;
-  }
-  w->setVisible(p_.visible);
+void Control::userButtonClick(int index) {
+  if (!form_.loaded() || !p_.enabled || index < 1 || index > buttonCount()) return;
+  // A copy: the handler may change the toolbar's buttons.
+  const ToolbarButton pressed = p_.buttons[static_cast<size_t>(index - 1)];
+  if (pressed.style == ToolbarButtonStyle::Separator) return;
+  Dispatch([this, pressed] { if (onButtonClick) onButtonClick(pressed); });
 }
 
 }  // namespace platform

@@ -1,9 +1,10 @@
 #pragma once
 // A control of a window: label, button, text box, list, timer, menu item and
-// the rest. Every control keeps its properties itself and mirrors them onto
-// its native widget once the window is loaded, so the game can read and
-// write controls of windows that are hidden or not yet loaded. Setting a
-// property that the control's kind lacks raises kNotSupported.
+// the rest. Every control keeps its properties itself (control.cpp, with the
+// rules of each kind in control_kinds.cpp) and mirrors them onto its native
+// widget once the window is loaded (control_widgets.cpp), so the game can
+// read and write controls of windows that are hidden or not yet loaded.
+// Setting a property that the control's kind lacks raises kNotSupported.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,33 @@ enum class ControlKind {
   ImageList,
 };
 
+// The properties a kind of control may have (control_kinds.cpp says which).
+enum class Property : unsigned {
+  Enabled,
+  Visible,
+  Caption,
+  Text,
+  ForeColor,
+  BackColor,
+  MousePointer,
+  Font,
+  Border,
+  Value,
+  Range,
+  Change,  // a scroll bar's small and large change
+  List,
+  Interval,
+  Checked,
+  Default,  // the default and cancel button
+  Line,
+  Picture,
+  MultiLine,
+  Focus,
+  Refresh,
+  Buttons,  // toolbars
+  Images,   // image lists
+};
+
 // Mouse pointers.
 inline constexpr int kPointerDefault = 0;
 inline constexpr int kPointerHourglass = 11;
@@ -69,6 +97,38 @@ struct FontSpec {
 
 class Control {
  public:
+  // Every property value, copyable: the window keeps the values of design
+  // time to start from again when it is loaded after an unload.
+  struct Properties {
+    bool enabled = true;
+    bool visible = true;
+    std::string caption;
+    std::string text;
+    Color foreColor = kButtonText;
+    Color backColor = kButtonFace;
+    bool backColorSet = false;
+    int mousePointer = kPointerDefault;
+    FontSpec font;
+    bool fontSet = false;
+    bool border = false;
+    int left = 0, top = 0, width = 0, height = 0;
+    int value = 0;
+    int min = 0, max = 100;
+    int smallChange = 1, largeChange = 1;
+    std::vector<std::string> items;
+    int listIndex = -1;
+    int interval = 0;
+    bool checked = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int borderWidth = 1;
+    Color borderColor = kWindowText;
+    std::string picture;
+    bool multiLine = false;
+    std::vector<ToolbarButton> buttons;
+    std::string imageList;
+    std::vector<std::string> images;
+  };
+
   Control(Form& form, ControlKind kind, std::string name, int index, Control* container);
   ~Control();
   Control(const Control&) = delete;
@@ -82,6 +142,8 @@ class Control {
   Control* container() const { return container_; }
   // The kind's type name ("Label", "CommandButton", ...).
   std::string typeName() const;
+  // Whether the control's kind has the property.
+  bool has(Property property) const;
 
   // Properties. Each raises kNotSupported when the kind lacks it.
   bool enabled() const;
@@ -208,9 +270,23 @@ class Control {
   // The native side, used only inside the platform layer.
   struct Native;
   Native* native() const { return native_.get(); }
+  const Properties& properties() const { return p_; }
+  // What a write changed, for the native mirror to show.
+  enum Aspect : unsigned {
+    kPlace = 1,
+    kState = 2,  // enabled, visible
+    kFont = 4,
+    kPointer = 8,
+    kColors = 16,
+    kContent = 32,  // caption, text, entries, value, picture, border
+    kEverything = 63,
+  };
+
   void createNative();  // called when the window loads
-  void syncNative();    // pushes every property onto the widget
+  void syncNative();    // shows every property on the widget at the next pass
   void startOrStopTimer();
+  void showPending();   // shows what changed since the last pass, now
+  void showQueued();    // the same, as the queue of widget writes reaches it
 
   // Called by the native widgets when the user clicks or changes a value.
   void userClick();
@@ -227,10 +303,12 @@ class Control {
   void restoreDesign();
 
  private:
-  bool supports(const char* property) const;
-  void require(const char* property) const;
+  friend class Form;
+  void require(Property property) const;
   void raiseClick();
-  void uncheckSiblings();
+  // Queues the changed aspects for the widget; they are shown at the next
+  // pass of the message loop.
+  void changed(unsigned aspects);
 
   Form& form_;
   ControlKind kind_;
@@ -238,46 +316,18 @@ class Control {
   int index_;
   Control* container_;
 
-  // Every property value, copyable: the window keeps the values of design
-  // time to start from again when it is loaded after an unload.
-  struct Properties {
-    bool enabled = true;
-    bool visible = true;
-    std::string caption;
-    std::string text;
-    Color foreColor = kButtonText;
-    Color backColor = kButtonFace;
-    bool backColorSet = false;
-    int mousePointer = kPointerDefault;
-    FontSpec font;
-    bool fontSet = false;
-    bool border = false;
-    int left = 0, top = 0, width = 0, height = 0;
-    int value = 0;
-    int min = 0, max = 100;
-    int smallChange = 1, largeChange = 1;
-    std::vector<std::string> items;
-    int listIndex = -1;
-    int interval = 0;
-    bool checked = false;
-    bool defaultButton = false;
-    bool cancelButton = false;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int borderWidth = 1;
-    Color borderColor = kWindowText;
-    std::string picture;
-    bool multiLine = false;
-    std::vector<ToolbarButton> buttons;
-    std::string imageList;
-    std::vector<std::string> images;
-  };
   Properties p_;
   Properties design_;
+  unsigned pending_ = 0;  // aspects not yet shown on the widget
+  bool queued_ = false;   // in the queue of widget writes
   bool designSaved_ = false;
   bool quietValue_ = false;
   bool scrolled_ = false;  // the thumb was dragged since the last Change
 
-  std::unique_ptr<Native> native_;
+  struct DeleteNative {
+    void operator()(Native* native) const;
+  };
+  std::unique_ptr<Native, DeleteNative> native_;
 };
 
 }  // namespace platform

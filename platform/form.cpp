@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <map>
 
 #include "platform/app.h"
 #include "platform/error.h"
@@ -77,6 +78,7 @@ void BringToFront(QWidget* w) {
 Form::Form(std::string name) : name_(std::move(name)) {}
 
 Form::~Form() {
+  ForgetWidgetWrites(*this);
   // The widgets go first: while they are taken down they may still signal
   // the controls they belong to.
   if (native_) delete native_->window;
@@ -104,9 +106,24 @@ void Form::setIcon(const std::string& resource) {
 void Form::setBackColor(Color c) {
   backColor_ = c;
   if (!native_) return;
-  QPalette pal = native_->client->palette();
-  pal.setColor(QPalette::Window, ToQColor(c));
-  native_->client->setPalette(pal);
+  backColorPending_ = true;
+  QueueWidgetWrite(*this);
+}
+
+void Form::showPending() {
+  if (!native_ || !backColorPending_) return;
+  backColorPending_ = false;
+  // One palette per colour: a new palette would give every widget's cached
+  // pixmaps new keys.
+  static std::map<Color, QPalette> palettes;
+  auto it = palettes.find(backColor_);
+  if (it == palettes.end()) {
+    QPalette pal = QApplication::palette(native_->client);
+    pal.setColor(QPalette::Window, ToQColor(backColor_));
+    it = palettes.emplace(backColor_, pal).first;
+  }
+  if (native_->client->palette() == it->second) return;
+  native_->client->setPalette(it->second);
   native_->client->setAutoFillBackground(true);
 }
 
@@ -194,6 +211,52 @@ Control& Form::control(std::string_view name, int index) const {
   Control* c = findControl(name, index);
   if (!c) MissingControl(name_, std::string(name) + "(" + std::to_string(index) + ")");
   return *c;
+}
+
+// ---- Group rules ----------------------------------------------------------------
+
+void Form::optionChanged(Control& option) {
+  for (Control* c : optionGroup(option)) {
+    if (c != &option && option.p_.value && c->p_.value) c->p_.value = 0;
+    c->changed(Control::kContent);  // which option is the group's Tab stop may have changed
+  }
+}
+
+void Form::setDefaultButton(Control* button) { defaultButton_ = button; if (button) button->changed(Control::kContent); }
+
+void Form::setCancelButton(Control* button) { cancelButton_ = button; }
+
+std::vector<Control*> Form::optionGroup(const Control& option) const {
+  std::vector<Control*> group;
+  for (const auto& c : controls_)
+    if (c->kind() == ControlKind::OptionButton && c->container() == option.container()) group.push_back(c.get());
+  return group;
+}
+
+bool Form::canFocus(const Control& control) const {
+  if (!loaded_ || !control.has(Property::Focus)) return false;
+  for (const Control* c = &control; c; c = c->container())
+    if ((c->has(Property::Visible) && !c->p_.visible) || (c->has(Property::Enabled) && !c->p_.enabled))
+      return false;
+  return true;
+}
+
+Control* Form::nextTabStop(const Control& from) const {
+  const auto n = controls_.size();
+  size_t start = 0;
+  while (start < n && controls_[start].get() != &from) ++start;
+  for (size_t step = 1; step <= n; ++step) {
+    Control* c = controls_[(start + step) % n].get();
+    if (!canFocus(*c)) continue;
+    if (c->kind() == ControlKind::OptionButton && c->container() == from.container() &&
+        from.kind() == ControlKind::OptionButton)
+      continue;  // an option group is one stop
+    if (c->kind() == ControlKind::OptionButton)
+      for (Control* o : optionGroup(*c))
+        if (o->p_.value && canFocus(*o)) return o;
+    return c;
+  }
+  return nullptr;
 }
 
 void Form::call(std::string_view procedure) {
@@ -287,7 +350,7 @@ void Form::createNative() {
 }
 
 void Form::saveDesign() {
-  design_ = {caption_, backColor_, mousePointer_, font_, left_, top_, width_, height_};
+  design_ = {caption_, backColor_, mousePointer_, font_, left_, top_, width_, height_, defaultButton_, cancelButton_};
   for (auto& c : controls_) c->saveDesign();
 }
 
@@ -302,6 +365,8 @@ void Form::load() {
     setMousePointer(design_.mousePointer);
     setFont(design_.font);
     move(design_.left, design_.top, design_.width, design_.height);
+    defaultButton_ = design_.defaultButton;
+    cancelButton_ = design_.cancelButton;
   }
   everLoaded_ = true;
   createNative();
@@ -312,9 +377,10 @@ void Form::load() {
 }
 
 void Form::show(bool modal) {
-  const bool shownBefore = loaded_ && native_ && native_->window->isVisible();
+  const bool shownBefore = loaded_ && visible_;
   load();
   if (!loaded_) return;
+  FlushWidgetWrites();
   QWidget* w = native_->window;
   const bool wasShown = w->isVisible();
   visible_ = true;
@@ -336,7 +402,10 @@ void Form::show(bool modal) {
   // A modal window holds its caller until it is hidden or unloaded.
   QEventLoop loop;
   EnterModalLoop();
-  while (loaded_ && visible_ && !Ended()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  while (loaded_ && visible_ && !Ended()) {
+    FlushWidgetWrites();
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+  }
   LeaveModalLoop();
   modal_ = false;
   if (native_) native_->window->setWindowModality(Qt::NonModal);
@@ -351,6 +420,7 @@ void Form::hide() {
 
 void Form::setFocus() {
   if (!visible_ || !native_) Raise(kInvalidCall);
+  FlushWidgetWrites();
   BringToFront(native_->window);
   LeaveIfEnded();
 }

@@ -106,6 +106,23 @@ class Form {
   Control& control(std::string_view name, int index) const;
   Control* findControl(std::string_view name, int index = -1) const;
 
+  // The group rules. One option of a container is selected: selecting one
+  // clears the others. One command button is the default (Enter) and one
+  // the cancel button (Esc); nullptr for none.
+  void optionChanged(Control& option);
+  void setDefaultButton(Control* button);
+  Control* defaultButton() const { return defaultButton_; }
+  void setCancelButton(Control* button);
+  Control* cancelButton() const { return cancelButton_; }
+  // The options of the option's container, in tab order.
+  std::vector<Control*> optionGroup(const Control& option) const;
+  // The first control after from, in tab order and round to the start, that
+  // can take the focus now; of an option group its selected option. nullptr
+  // when there is none.
+  Control* nextTabStop(const Control& from) const;
+  // Whether the control, its containers and its window can take the focus.
+  bool canFocus(const Control& control) const;
+
   // Public procedures that other windows call by name.
   void call(std::string_view procedure);
   bool hasProcedure(std::string_view procedure) const;
@@ -124,6 +141,7 @@ class Form {
   // after an unload starts from them again.
   void saveDesign();
   void setVisibleFlag(bool on) { visible_ = on; }
+  void showPending();  // shows the window's own changed properties now
 
  protected:
   Control& add(ControlKind kind, std::string name, int left, int top, int width, int height,
@@ -163,7 +181,12 @@ class Form {
     int mousePointer = 0;
     FontSpec font;
     int left = 0, top = 0, width = 0, height = 0;
+    Control* defaultButton = nullptr;
+    Control* cancelButton = nullptr;
   } design_;
+  Control* defaultButton_ = nullptr;
+  Control* cancelButton_ = nullptr;
+  bool backColorPending_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::string, std::function<void()>, std::less<>> procedures_;
   std::map<std::string, std::function<int(const std::string&)>, std::less<>> functions_;

@@ -10,11 +10,16 @@
 #include "platform/color.h"
 #include "platform/control.h"
 #include "platform/form.h"
+#include "platform/layer.h"
 
 namespace platform {
 
+class Mirror;
+
 struct Control::Native {
   QPointer<QWidget> widget;
+  Mirror* mirror = nullptr;  // the widget's side that shows the control's values
+  const void* shownPalette = nullptr;  // the palette last set on the widget
   QPointer<QMenu> menu;      // a menu title, or an item with items below it
   QPointer<QAction> action;  // a menu item
   QTimer* timer = nullptr;   // a timer control (owned)
@@ -45,12 +50,8 @@ inline int ShiftState(Qt::KeyboardModifiers m) {
 // breaks.
 QString LabelText(const std::string& caption);
 
-// A toolbar's widget; its buttons and pictures made again from the
-// control's; the widget of a button number (from 1), or nullptr
-// (toolbar.cpp).
-QWidget* MakeToolbarWidget(Control& toolbar, QWidget* parent);
-void SyncToolbar(QWidget* widget);
-QWidget* ToolbarItem(QWidget* widget, int index);
+// The widget of a toolbar's button number (from 1), or nullptr.
+QWidget* ToolbarItem(QWidget* toolbar, int index);
 
 // The window or control behind a native widget, or nullptr.
 Form* FormOf(const QWidget* widget);
@@ -61,8 +62,5 @@ void EnterModalLoop();
 void LeaveModalLoop();
 void RegisterLoaded(Form& form);
 void UnregisterLoaded(Form& form);
-// Leaves the running handler when the program ended inside a call of the
-// layer that ran other handlers (a click, a focus change).
-void LeaveIfEnded();
 
 }  // namespace platform

@@ -4,18 +4,26 @@
 
 namespace platform {
 
+// Tests read widgets right after writing controls: the writes waiting for
+// the next pass are shown first.
 QWidget* WidgetOf(const Control& control) {
+  FlushWidgetWrites();
   return control.native() ? control.native()->widget.data() : nullptr;
 }
 
-QWidget* WindowOf(const Form& form) { return form.native() ? form.native()->window : nullptr; }
+QWidget* WindowOf(const Form& form) {
+  FlushWidgetWrites();
+  return form.native() ? form.native()->window : nullptr;
+}
 
 QWidget* ToolbarButtonWidget(const Control& toolbar, int index) {
+  FlushWidgetWrites();  // the buttons of the last writes
   QWidget* bar = WidgetOf(toolbar);
   return bar && toolbar.kind() == ControlKind::Toolbar ? ToolbarItem(bar, index) : nullptr;
 }
 
 void TriggerMenu(const Control& item) {
+  FlushWidgetWrites();
   if (item.native() && item.native()->action) item.native()->action->trigger();
 }
 

@@ -12,6 +12,7 @@ void KenoWindow::Layout() {
   move(600, 2175, 10680, 5400);
   setStyle(platform::FormStyle::FixedDialog);
   setFont({"MS Sans Serif", 8.25, true, false});
+  setIcon(":/pictures/keno_icon.png");
 
   add(ControlKind::CommandButton, "cmdQuickpick", 240, 240, 1575, 1455).setCaption("Q&uickpick");
   add(ControlKind::CommandButton, "cmdDisplay", 240, 1920, 1575, 1455).setCaption("Displ&ay Numbers");

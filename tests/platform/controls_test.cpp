@@ -552,7 +552,8 @@ TEST_F(ControlsTest, EnabledVisibleColoursPointerAndCaptionsReachTheWidgets) {
   form.show();
   Control& label = form.control("lblSpots");
   auto* labelWidget = static_cast<QLabel*>(WidgetOf(label));
-  EXPECT_EQ(labelWidget->text(), "Spots & <b>more</b>");
+  // Qt underlines the access key and shows "&&" as "&".
+  EXPECT_EQ(labelWidget->text(), "&Spots && <b>more</b>");
   EXPECT_EQ(labelWidget->textFormat(), Qt::PlainText);
   EXPECT_EQ(label.caption(), "&Spots && <b>more</b>");
   // A carriage return, alone or with its line feed, breaks the line.

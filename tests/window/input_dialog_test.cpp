@@ -366,6 +366,18 @@ TEST_F(InputDialogTest, TheLabelsExplainThemselves) {
   EXPECT_TRUE(Focused("txtNumber"));
 }
 
+TEST_F(InputDialogTest, TheLabelsAccessKeysMoveTheFocusToTheBoxAndTheList) {
+  Add("33");
+  QWidget* window = platform::WindowOf(Dialog());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(Focused("lstNumbers"));
+  QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(Focused("txtNumber"));
+  EXPECT_EQ(Status(), "Number added");  // no Click
+  EXPECT_EQ(C("lstNumbers").listIndex(), -1);
+}
+
 TEST_F(InputDialogTest, OpeningShowsTheKeypadAndEnterAndEscAreAddAndDone) {
   EXPECT_EQ(InputDialogOpen, kTrue);
   EXPECT_EQ(KeypadTarget, &C("txtNumber"));

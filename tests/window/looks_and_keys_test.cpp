@@ -1,0 +1,124 @@
+// What a person sees and types in the game's windows: the results window's
+// lines, the colours of a verdict, the main window's tab order, access keys,
+// Esc with a menu open, the default button and the icon.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/game.h"
+#include "engine/pattern.h"
+#include "engine/results.h"
+#include "platform/app.h"
+#include "platform/testing.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using namespace keno;
+using platform::WidgetOf;
+using platform::WindowOf;
+
+class LooksAndKeysTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_TRUE(StartQuickly());
+  }
+  platform::Form& Keno() { return platform::FormNamed("Keno"); }
+  platform::Control& C(std::string_view name) { return Keno().control(name); }
+  std::string Focused() {
+    for (int i = 0; i < Keno().controlCount(); ++i)
+      if (Keno().controlAt(i).hasFocus()) return Keno().controlAt(i).name();
+    return "";
+  }
+  void Activate() {
+    WindowOf(Keno())->activateWindow();
+    QApplication::setActiveWindow(WindowOf(Keno()));
+  }
+};
+
+TEST_F(LooksAndKeysTest, TheResultsOfAPatternGameShowAllTenLines) {
+  SetPattern("Top");
+  GivePlayerNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  GiveWinningNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+  int lines = 0, lineSpacing = 0, needed = 0, height = 0;
+  onCaption = [&](const platform::Control& c, const std::string& text) {
+    if (c.name() != "lblResults" || text.empty()) return;
+    Post([&] {
+      auto* label = static_cast<QLabel*>(WidgetOf(platform::FormNamed("frmResults").control("lblResults")));
+      const QFontMetrics metrics(label->font());
+      // Every line ends with a carriage return; the empty one after the last
+      // shows nothing.
+      QString text = label->text();
+      lines = static_cast<int>(text.count('\n'));
+      if (text.endsWith('\n')) text.chop(1);
+      lineSpacing = metrics.lineSpacing();
+      needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, text)
+                   .height();
+      height = label->contentsRect().height();
+    });
+  };
+  ASSERT_TRUE(Run(GetMatches));
+  EXPECT_EQ(lines, 10);
+  EXPECT_EQ(lineSpacing, 12) << "the 8 by 12 cells of Terminal 9";
+  EXPECT_LE(needed, height) << "no line wraps or falls off the bottom";
+}
+
+TEST_F(LooksAndKeysTest, AVerdictColoursTheWindowButNotItsButtons) {
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  ASSERT_TRUE(Run([] { SetFormColor(platform::FormNamed("Keno"), platform::Rgb(0, 128, 0)); }));
+  for (const char* button : {"cmdQuickpick", "cmdPlay", "cmdQuit"})
+    EXPECT_EQ(WidgetOf(C(button))->palette().color(QPalette::Button), face) << button;
+  for (const char* other : {"optNumberPick", "fraMethod", "lblSpots"})
+    EXPECT_EQ(WidgetOf(C(other))->palette().color(QPalette::Window), QColor(0, 128, 0)) << other;
+  EXPECT_EQ(WidgetOf(C("lblStatus"))->palette().color(QPalette::Window), QColor(0, 0, 0));
+}
+
+TEST_F(LooksAndKeysTest, TabFollowsTheOrderOfTheControlsAndEachOptionGroupIsOneStop) {
+  Activate();
+  C("cmdQuickpick").setFocus();
+  std::vector<std::string> visited{Focused()};
+  for (int i = 0; i < 11; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(Focused());
+  }
+  // The pattern box hands the focus on to Quickplay.
+  EXPECT_EQ(visited, (std::vector<std::string>{"cmdQuickpick", "cmdDisplay", "optNumberPick", "optPlayerNum",
+                                               "cmdRules", "cmdPatternPlay", "cmdCommandShell", "cmdQuickplay",
+                                               "cmdPlay", "cmdDispMatches", "cmdQuit", "cmdQuickpick"}));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(Focused(), "cmdQuit");
+}
+
+TEST_F(LooksAndKeysTest, TheSpotsLabelsAccessKeyMovesTheFocusToTheSpotsList) {
+  Activate();
+  C("cmdQuickpick").setFocus();
+  QTest::keyClick(WindowOf(Keno()), Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(Focused(), "cboSpots");
+  EXPECT_EQ(C("cboSpots").text(), "7 Spots") << "the focus alone chooses nothing";
+}
+
+TEST_F(LooksAndKeysTest, EscClosesTheMenuThenLeavesTheMenuBarAndOnlyThenPressesDone) {
+  Activate();
+  C("cmdQuickpick").setFocus();
+  QTest::keyClick(WindowOf(Keno()), Qt::Key_F, Qt::AltModifier);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "the File menu is open";
+  QTest::keyClick(popup, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(platform::Ended()) << "the second Esc leaves the menu bar";
+  EXPECT_EQ(Focused(), "cmdQuickpick");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(platform::Ended()) << "with no menu open Esc presses Done";
+}
+
+TEST_F(LooksAndKeysTest, QuickplayIsDrawnAsTheDefaultButtonAndTheWindowHasItsIcon) {
+  EXPECT_TRUE(static_cast<QPushButton*>(WidgetOf(C("cmdQuickplay")))->isDefault());
+  EXPECT_FALSE(static_cast<QPushButton*>(WidgetOf(C("cmdPlay")))->isDefault());
+  EXPECT_FALSE(WindowOf(Keno())->windowIcon().isNull());
+}
+
+}  // namespace
