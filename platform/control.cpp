@@ -410,6 +410,52 @@ void Control::setMultiLine(bool on) {
   p_.multiLine = on;
 }
 
+// ---- Toolbars and image lists ----------------------------------------------------
+
+void Control::addButton(const ToolbarButton& button) {
+  require(Property::Buttons);
+  p_.buttons.push_back(button);
+  changed(kContent);
+}
+
+int Control::buttonCount() const {
+  require(Property::Buttons);
+  return static_cast<int>(p_.buttons.size());
+}
+
+const ToolbarButton& Control::button(int index) const {
+  require(Property::Buttons);
+  if (index < 1 || index > buttonCount()) Raise(kSubscriptOutOfRange);
+  return p_.buttons[static_cast<size_t>(index - 1)];
+}
+
+void Control::setImageList(const std::string& name) {
+  require(Property::Buttons);
+  p_.imageList = name;
+  changed(kContent);
+}
+
+std::string Control::imageList() const {
+  require(Property::Buttons);
+  return p_.imageList;
+}
+
+void Control::addImage(const std::string& resource) {
+  require(Property::Images);
+  p_.images.push_back(resource);
+}
+
+int Control::imageCount() const {
+  require(Property::Images);
+  return static_cast<int>(p_.images.size());
+}
+
+std::string Control::image(int index) const {
+  require(Property::Images);
+  if (index < 1 || index > imageCount()) Raise(kSubscriptOutOfRange);
+  return p_.images[static_cast<size_t>(index - 1)];
+}
+
 // ---- Click ----------------------------------------------------------------------
 
 void Control::raiseClick() {
@@ -424,6 +470,14 @@ void Control::userClick() {
 void Control::click() {
   userClick();
   LeaveIfEnded();
+}
+
+void Control::userButtonClick(int index) {
+  if (!form_.loaded() || !p_.enabled || index < 1 || index > buttonCount()) return;
+  // A copy: the handler may change the toolbar's buttons.
+  const ToolbarButton pressed = p_.buttons[static_cast<size_t>(index - 1)];
+  if (pressed.style == ToolbarButtonStyle::Separator) return;
+  Dispatch([this, pressed] { if (onButtonClick) onButtonClick(pressed); });
 }
 
 }  // namespace platform

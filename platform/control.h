@@ -64,6 +64,8 @@ enum class Property : unsigned {
   MultiLine,
   Focus,
   Refresh,
+  Buttons,  // toolbars
+  Images,   // image lists
 };
 
 // Mouse pointers.
@@ -74,6 +76,17 @@ inline constexpr int kPointerHourglass = 11;
 inline constexpr int kUnchecked = 0;
 inline constexpr int kChecked = 1;
 inline constexpr int kGrayed = 2;
+
+// A button of a toolbar: told apart by its key; its picture is a number in
+// the toolbar's image list (0 for none).
+enum class ToolbarButtonStyle { Push, Separator };
+struct ToolbarButton {
+  std::string key;
+  std::string toolTip;
+  std::string description;
+  int image = 0;
+  ToolbarButtonStyle style = ToolbarButtonStyle::Push;
+};
 
 struct FontSpec {
   std::string name = "MS Sans Serif";
@@ -111,6 +124,9 @@ class Control {
     Color borderColor = kWindowText;
     std::string picture;
     bool multiLine = false;
+    std::vector<ToolbarButton> buttons;
+    std::string imageList;
+    std::vector<std::string> images;
   };
 
   Control(Form& form, ControlKind kind, std::string name, int index, Control* container);
@@ -212,6 +228,21 @@ class Control {
   // Text boxes: several lines with a vertical scroll bar.
   void setMultiLine(bool on);
 
+  // Toolbars: the buttons from left to right, numbered from 1, and the name
+  // of the image list of the same window that holds their pictures.
+  void addButton(const ToolbarButton& button);
+  int buttonCount() const;
+  // Raises kSubscriptOutOfRange for a number outside 1 to buttonCount().
+  const ToolbarButton& button(int index) const;
+  void setImageList(const std::string& name);
+  std::string imageList() const;
+
+  // Image lists: pictures from the program's resources, numbered from 1.
+  void addImage(const std::string& resource);
+  int imageCount() const;
+  // Raises kSubscriptOutOfRange for a number outside 1 to imageCount().
+  std::string image(int index) const;
+
   // Gives the control the focus; raises kInvalidCall when it is hidden,
   // disabled or its window is not shown.
   void setFocus();
@@ -234,6 +265,7 @@ class Control {
   std::function<void(int& keyAscii)> onKeyPress;
   std::function<void(int button, int shift, int x, int y)> onMouseDown;
   std::function<void(int button, int shift, int x, int y)> onMouseUp;
+  std::function<void(const ToolbarButton& button)> onButtonClick;  // toolbars
 
   // The native side, used only inside the platform layer.
   struct Native;
@@ -263,6 +295,7 @@ class Control {
   void userSetText(const std::string& text);
   void userScroll(int v);
   void userEndScroll();
+  void userButtonClick(int index);
 
   // Design time: the window takes its controls' values when it is created
   // and puts them back when it is loaded again after an unload.

@@ -38,8 +38,8 @@ constexpr std::array kKinds = {
     KindTraits{K::Timer, "Timer", Props({P::Enabled, P::Interval}), kButtonText, kButtonFace},
     KindTraits{K::Menu, "Menu", Props({P::Enabled, P::Visible, P::Caption, P::Checked}), kButtonText, kButtonFace},
     KindTraits{K::ProgressBar, "ProgressBar", kShown | Props({P::Value, P::Range}), kButtonText, kButtonFace},
-    KindTraits{K::Toolbar, "Toolbar", kShown, kButtonText, kButtonFace},
-    KindTraits{K::ImageList, "ImageList", 0, kButtonText, kButtonFace},
+    KindTraits{K::Toolbar, "Toolbar", kShown | Props({P::Buttons}), kButtonText, kButtonFace},
+    KindTraits{K::ImageList, "ImageList", Props({P::Images}), kButtonText, kButtonFace},
 };
 
 constexpr bool InKindOrder() {

@@ -377,6 +377,7 @@ void Form::load() {
 }
 
 void Form::show(bool modal) {
+  const bool shownBefore = loaded_ && visible_;
   load();
   if (!loaded_) return;
   FlushWidgetWrites();
@@ -393,6 +394,8 @@ void Form::show(bool modal) {
     w->setWindowModality(modality);
     w->show();
     BringToFront(w);
+  } else if (shownBefore) {
+    BringToFront(w);  // showing a window that is shown brings it forward
   }
   LeaveIfEnded();
   if (!modal) return;

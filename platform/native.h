@@ -50,6 +50,9 @@ inline int ShiftState(Qt::KeyboardModifiers m) {
 // breaks.
 QString LabelText(const std::string& caption);
 
+// The widget of a toolbar's button number (from 1), or nullptr.
+QWidget* ToolbarItem(QWidget* toolbar, int index);
+
 // The window or control behind a native widget, or nullptr.
 Form* FormOf(const QWidget* widget);
 Control* ControlOf(const QWidget* widget);

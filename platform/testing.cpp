@@ -16,6 +16,12 @@ QWidget* WindowOf(const Form& form) {
   return form.native() ? form.native()->window : nullptr;
 }
 
+QWidget* ToolbarButtonWidget(const Control& toolbar, int index) {
+  FlushWidgetWrites();  // the buttons of the last writes
+  QWidget* bar = WidgetOf(toolbar);
+  return bar && toolbar.kind() == ControlKind::Toolbar ? ToolbarItem(bar, index) : nullptr;
+}
+
 void TriggerMenu(const Control& item) {
   FlushWidgetWrites();
   if (item.native() && item.native()->action) item.native()->action->trigger();

@@ -11,6 +11,8 @@ class Form;
 // that wait for the next pass first.
 QWidget* WidgetOf(const Control& control);
 QWidget* WindowOf(const Form& form);
+// The native button of a toolbar's button number (from 1), or nullptr.
+QWidget* ToolbarButtonWidget(const Control& toolbar, int index);
 // Triggers a menu item the way a user's choice does.
 void TriggerMenu(const Control& item);
 // Whether a timer control's native timer is counting.

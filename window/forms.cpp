@@ -5,11 +5,14 @@
 #include "platform/app.h"
 #include "window/help_windows.h"
 #include "window/information_window.h"
+#include "window/input_dialog.h"
 #include "window/intro_window.h"
+#include "window/keypad_window.h"
 #include "window/main_window.h"
 #include "window/pattern_window.h"
 #include "window/results_window.h"
 #include "window/startup_screens.h"
+#include "window/toolbar_window.h"
 #include "window/winning_grid_window.h"
 
 namespace window {
@@ -27,6 +30,9 @@ void RegisterForms() {
   platform::RegisterForm("frmHelpDedication", [] { return std::make_unique<HelpDedicationWindow>(); });
   platform::RegisterForm("frmHelpRating", [] { return std::make_unique<HelpRatingWindow>(); });
   platform::RegisterForm("frmInformation", [] { return std::make_unique<InformationWindow>(); });
+  platform::RegisterForm("frmInput", [] { return std::make_unique<InputDialog>(); });
+  platform::RegisterForm("frmNumberEntry", [] { return std::make_unique<KeypadWindow>(); });
+  platform::RegisterForm("frmKenoTool", [] { return std::make_unique<ToolbarWindow>(); });
 }
 
 }  // namespace window

@@ -1,0 +1,287 @@
+#include "window/input_dialog.h"
+
+#include <string_view>
+
+#include "engine/game_lock.h"
+#include "engine/game_state.h"
+#include "engine/main_window.h"
+#include "engine/status.h"
+#include "platform/app.h"
+#include "platform/convert.h"
+#include "window/input_word.h"
+#include "window/text_characters.h"
+#include "window/window_routines.h"
+
+namespace window {
+
+using namespace keno;
+using platform::ControlKind;
+
+namespace {
+
+constexpr int kMostNumbers = 10;
+
+// A value rounded to a whole number, halves to the even neighbour. Beyond
+// 16 bits it is no keno number either, and reads as the nearest bound.
+Int16 Rounded(double value) {
+  if (!(value > -32768.5)) return -32768;
+  if (!(value < 32767.5)) return 32767;
+  return platform::CInt(value);
+}
+
+}  // namespace
+
+InputDialog::InputDialog() : platform::Form("frmInput") {
+  setCaption("Input Numbers");
+  setStyle(platform::FormStyle::FixedDialog);
+  move(3705, 2175, 4080, 4020);
+
+  const platform::FontSpec bold{"MS Sans Serif", 8.25, true, false};
+  auto label = [&](const char* name, const char* caption, int left, int top, int width, int height) -> platform::Control& {
+    platform::Control& l = add(ControlKind::Label, name, left, top, width, height);
+    l.setCaption(caption);
+    l.setBorder(true);
+    return l;
+  };
+  auto button = [&](const char* name, const char* caption, int left, int top) -> platform::Control& {
+    platform::Control& b = add(ControlKind::CommandButton, name, left, top, 1215, 495);
+    b.setCaption(caption);
+    return b;
+  };
+
+  // Each label's access key moves the focus to the control that follows it.
+  label("lblPrompt", "&Enter New Number: ", 120, 120, 2895, 285).setFont(bold);
+  add(ControlKind::TextBox, "txtNumber", 3240, 120, 735, 285);
+  label("lblCurrent", "Current &Numbers: ", 120, 720, 2895, 285).setFont(bold);
+  add(ControlKind::ListBox, "lstNumbers", 3240, 720, 735, 2010);
+  button("cmdAddNumber", "&Add Number", 120, 1320).setDefault(true);
+  button("cmdRemoveNumber", "&Remove Number", 1800, 1320);
+  button("cmdClearNumbers", "&Clear Numbers", 120, 2160);
+  button("cmdUpdate", "&Update", 1800, 2160);
+  label("lblStatus", "", 120, 2880, 3855, 255);
+  button("cmdKeypad", "&Keypad", 120, 3360);
+  button("cmdGetCurrentNumbers", "&Load Current", 1440, 3360);
+  button("cmdDone", "&Done", 2760, 3360).setCancel(true);
+
+  control("txtNumber").onChange = [this] { txtNumber_Change(); };
+  control("cmdAddNumber").onClick = [this] { cmdAddNumber_Click(); };
+  control("cmdRemoveNumber").onClick = [this] { cmdRemoveNumber_Click(); };
+  control("cmdClearNumbers").onClick = [this] { cmdClearNumbers_Click(); };
+  control("cmdUpdate").onClick = [this] { cmdUpdate_Click(); };
+  control("cmdKeypad").onClick = [this] { cmdKeypad_Click(); };
+  control("cmdGetCurrentNumbers").onClick = [this] { cmdGetCurrentNumbers_Click(); };
+  control("cmdDone").onClick = [this] { cmdDone_Click(); };
+  control("lblPrompt").onClick = [this] {
+    Status("Enter numbers here");
+    control("txtNumber").setFocus();
+  };
+  control("lblCurrent").onClick = [this] {
+    Status("Current numbers are here");
+    control("lstNumbers").setFocus();
+  };
+  control("lblStatus").onClick = [this] { Status("Current status is displayed here"); };
+
+  defineProcedure("ClearListNumbers", [this] { ClearListNumbers(); });
+  defineProcedure("RemoveAllNumbers", [this] { RemoveAllNumbers(); });
+  defineProcedure("cmdAddNumber_Click", [this] { cmdAddNumber_Click(); });
+  defineProcedure("cmdGetCurrentNumbers_Click", [this] { cmdGetCurrentNumbers_Click(); });
+  defineProcedure("cmdUpdate_Click", [this] { cmdUpdate_Click(); });
+}
+
+void InputDialog::Status(const char* text) { control("lblStatus").setCaption(text); }
+
+void InputDialog::Form_Load() {
+  SetKeypadTarget(&control("txtNumber"));
+  ShowNumberEntry();
+  SetInputDialogOpen(kTrue);
+}
+
+// The typing limit: one or two characters of any kind, or a beginning of
+// the hidden word of three letters or more.
+void InputDialog::txtNumber_Change() {
+  platform::Control& box = control("txtNumber");
+  const std::string text = box.text();
+  if (TextLength(text) <= 2) return;
+  if (!std::string_view(InputWord()).starts_with(text)) box.setText("");
+}
+
+void InputDialog::ClearListNumbers() { control("lstNumbers").clear(); }
+
+void InputDialog::RemoveAllNumbers() {
+  SetNumberOfSpots(7);
+  UpdateSystemStatus(*this, "Default spots set", 0, 0);
+  SetPlayerNumbersValid(kFalse);
+  UpdateSystemStatus(*this, "Player numbers invalidated", 0, 0);
+  SetWinningNumbersValid(kFalse);
+  UpdateSystemStatus(*this, "Winning numbers invalidated", 0, 0);
+}
+
+void InputDialog::UpdateListNumbers(platform::Control& numlist) {
+  const int count = numlist.listCount();
+  SetNumberOfSpots(static_cast<Int16>(count));
+  InitializePlayerNumbers();
+  for (int i = 1; i <= count; ++i) PlayerNumbers(i) = Rounded(platform::Val(numlist.list(i - 1)));
+  SetPlayerNumbersValid(kTrue);
+  ShowNumberOfSpots(GetNumberOfSpots());
+}
+
+void InputDialog::cmdAddNumber_Click() {
+  platform::Control& box = control("txtNumber");
+  platform::Control& list = control("lstNumbers");
+  const std::string text = box.text();
+  if (!text.empty() && list.listCount() < kMostNumbers) {
+    const double value = platform::Val(text);
+    if (value != 0) {
+      AddListNumber(Rounded(value));
+      SortListNumbers(list);
+      ClearAndFocus(box);
+      return;
+    }
+    Status(text == "0" ? "Cannot add number, number out of range" : "Cannot add number, not a valid number");
+  } else if (!text.empty()) {
+    Status("Cannot add number, list is full");
+  } else {
+    Status("Cannot add number, no number specified");
+  }
+  ClearAndFocus(box);
+}
+
+void InputDialog::AddListNumber(Int16 number) {
+  platform::Control& list = control("lstNumbers");
+  for (int i = 0; i < list.listCount(); ++i) {
+    const std::string entry = list.list(i);
+    if (!entry.empty() && platform::Val(entry) == number) {
+      Status("Cannot add same number twice");
+      return;
+    }
+  }
+  if (number < 1 || number > 80) {
+    Status("Number out of range");
+    return;
+  }
+  list.addItem(TrimNumber(platform::Str(number)));
+  PlayerNumberAvailable(number) = kFalse;
+  Status("Number added");
+}
+
+void InputDialog::cmdRemoveNumber_Click() {
+  platform::Control& box = control("txtNumber");
+  platform::Control& list = control("lstNumbers");
+  if (!IsTrue(ListHasSelection(list)) || IsTrue(ListIsEmpty(list))) {
+    if (IsTrue(ListIsEmpty(list))) {
+      Status("No numbers in list");
+      return;
+    }
+    Status("No number selected");
+    ClearAndFocus(box);
+    return;
+  }
+  const int selected = list.listIndex();
+  const Int16 value = Rounded(platform::Val(list.list(selected)));
+  if (value >= 1 && value <= 80) PlayerNumberAvailable(value) = kTrue;
+  else platform::MsgBox("Cannot reset number status", platform::kCritical, kProductTitle);
+  list.removeItem(selected);
+  Status("Number removed");
+  FocusListItem(list, 0);
+  if (IsTrue(ListIsEmpty(list))) ClearAndFocus(box);
+}
+
+void InputDialog::cmdClearNumbers_Click() {
+  control("lstNumbers").clear();
+  Status("Numbers cleared");
+  ClearAndFocus(control("txtNumber"));
+}
+
+void InputDialog::cmdUpdate_Click() {
+  platform::Control& box = control("txtNumber");
+  if (box.text() == InputWord()) {
+    ToggleSecretButton();
+    ClearAndFocus(box);
+    return;
+  }
+  if (IsTrue(ListIsEmpty(control("lstNumbers")))) {
+    Status("Cannot update, no numbers picked");
+    ClearAndFocus(box);
+    return;
+  }
+  // Numbers replaced under a running game would be matched half old, half new.
+  if (IsTrue(GameInProgress())) {
+    Status("Cannot update, system busy");
+    return;
+  }
+  SetPlayerNumbersValid(kFalse);
+  SetWinningNumbersValid(kFalse);
+  UpdateListNumbers(control("lstNumbers"));
+  Status("Numbers updated");
+}
+
+// The Secret button shares its place with the hidden Simulation button,
+// which moves below it while the Secret button shows, in the regular layout.
+void InputDialog::ToggleSecretButton() {
+  platform::Control& secret = KenoControl("cmdSecret");
+  platform::Control& simulation = *KenoControls().cmdSimulation;
+  const bool regular = SystemMode == "True";
+  if (secret.visible()) {
+    secret.setVisible(false);
+    UpdateSystemStatus(Keno(), "Secret button off", 0, 0);
+    Status("Secret off");
+    if (regular) simulation.move(simulation.left(), secret.top(), simulation.width(), 855);
+  } else {
+    secret.setVisible(true);
+    UpdateSystemStatus(Keno(), "Secret button on", 0, 0);
+    Status("Secret on");
+    if (regular) simulation.move(simulation.left(), 4080, simulation.width(), 495);
+  }
+}
+
+void InputDialog::cmdGetCurrentNumbers_Click() {
+  if (!IsTrue(GetPlayerNumbersValid())) {
+    UpdateSystemStatus(*this, "No numbers to load", 0, 0);
+    return;
+  }
+  ClearListNumbers();
+  const Int16 spots = GetNumberOfSpots();
+  for (Int16 i = 1; i <= spots; ++i) {
+    const Int16 n = GetPlayerNumber(i);
+    if (n < 1 || n > 80) {
+      RemoveAllNumbers();
+      return;
+    }
+    AddListNumber(n);
+  }
+}
+
+void InputDialog::cmdKeypad_Click() {
+  SetKeypadTarget(&control("txtNumber"));
+  ShowNumberEntry();
+}
+
+void InputDialog::cmdDone_Click() {
+  hide();
+  SetInputDialogOpen(kFalse);
+  FocusFormByName("Keno");
+  platform::Unload(*this);
+}
+
+void InputDialog::Form_QueryUnload(int& cancel, int cause) {
+  switch (cause) {
+    case platform::kCloseByProgram: return;
+    case platform::kCloseByUser:
+    case platform::kCloseBySessionEnd:
+    case platform::kCloseByTaskManager:
+      // Every close goes through Done, which unloads the dialog itself.
+      cancel = 1;
+      cmdDone_Click();
+      return;
+    default:
+      platform::MsgBox("Unknown unload mode encountered", platform::kCritical, "Input QueryUnload");
+      return;
+  }
+}
+
+void InputDialog::Form_Unload(int&) {
+  HideNumberEntry();
+  FocusFormByName(GetReturnFormName());
+}
+
+}  // namespace window

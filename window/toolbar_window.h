@@ -1,0 +1,22 @@
+#pragma once
+// The toolbar window "frmKenoTool": a row of picture buttons that press the
+// main window's commands, refused while a game or the simulation runs, and
+// its own status line.
+#include "platform/control.h"
+#include "platform/form.h"
+
+namespace window {
+
+class ToolbarWindow : public platform::Form {
+ public:
+  ToolbarWindow();
+
+  void Form_Load() override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  void tlbKeno_ButtonClick(const platform::ToolbarButton& button);
+  void Report(const std::string& text);
+};
+
+}  // namespace window
