@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/settings.h"
+#include "window/text_characters.h"
 #include "window/window_routines.h"
 
 namespace secret {
@@ -89,7 +90,7 @@ void SecretInputWindow::cmdKeypad_Click() {
 void SecretInputWindow::txtNumber_Change() {
   platform::Control& box = control("txtNumber");
   const std::string text = box.text();
-  if (text.size() <= 2) return;
+  if (window::TextLength(text) <= 2) return;
   const std::string word = HiddenWord();
   if (text.size() <= word.size() && word.compare(0, text.size(), text) == 0) return;
   box.setText("");

@@ -1,5 +1,7 @@
 // The winning-number dialog: entering, removing and clearing numbers, the
 // update that evaluates them, Done, close requests and the typing limit.
+#include <QTest>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "engine/game_state.h"
 #include "engine/status.h"
 #include "platform/settings.h"
+#include "platform/testing.h"
 #include "secret/secret_input_window.h"
 #include "tests/secret/secret_test.h"
 #include "window/window_routines.h"
@@ -240,6 +243,7 @@ TEST_F(SecretInputTest, TheBoxHoldsTwoCharactersOrTheHiddenWord) {
   const Case cases[] = {
       {"L", "L"},   {"Lu", "Lu"},       {"Lum", "Lum"}, {"Lume", "Lume"}, {"Lumex", "Lumex"},
       {"123", ""},  {"lum", ""},        {"Lux", ""},    {"Lumexx", ""},   {"LUMEX", ""},
+      {"\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9"},  // two letters, four bytes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -325,6 +329,28 @@ TEST_F(SecretInputTest, StoreWinningNumbersTakesOnlyTwentyBoardNumbers) {
   EXPECT_EQ(boxes[0].title, "StoreWinningNumbers");
   EXPECT_EQ(Elements(WinningNumbers), before);
   EXPECT_EQ(DrawnCells(), drawn);
+}
+
+TEST_F(SecretInputTest, TheKeypadTypesIntoTheDialogAndLetsGoOfItOnceItCloses) {
+  OpenDialog();
+  auto& keypad = platform::FormNamed("frmNumberEntry");
+  ASSERT_TRUE(keypad.visible());
+  auto key = [&](int index) { QTest::mouseClick(platform::WidgetOf(keypad.control("cmdKeys", index)), Qt::LeftButton); };
+  key(3);   // 4
+  key(1);   // 2
+  key(11);  // Enter
+  key(6);   // 7
+  key(11);
+  EXPECT_EQ(Entries(), (Strings{"7", "42"}));
+  EXPECT_EQ(DrawnCells(), (std::vector<Int16>{7, 42}));
+
+  PressDialog("cmdDone");
+  ASSERT_FALSE(Dialog().loaded());
+  key(0);  // 1: the closed dialog gets nothing, and the keypad goes
+  key(11);
+  EXPECT_FALSE(Dialog().loaded());
+  EXPECT_FALSE(keypad.visible());
+  EXPECT_EQ(DrawnCells(), (std::vector<Int16>{7, 42}));
 }
 
 }  // namespace

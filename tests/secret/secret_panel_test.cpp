@@ -320,8 +320,10 @@ TEST_F(SecretPanelTest, SwitchesActOnTheMainWindow) {
 
   Press("cmdTool");
   EXPECT_EQ(window::GetToolbarShown(), kTrue);
+  EXPECT_TRUE(platform::FormNamed("frmKenoTool").visible());
   Press("cmdTool");
   EXPECT_EQ(window::GetToolbarShown(), kFalse);
+  EXPECT_FALSE(platform::FormNamed("frmKenoTool").visible());
 
   Press("cmdHideAll");
   EXPECT_FALSE(KenoControl("cmdQuickplay").enabled());
