@@ -83,7 +83,10 @@ int SizeFor(QFont& f, int lineHeight, int& below) {
 
 // The first stand-in that has the named font's line height at some size,
 // else the first one installed at the size whose lines are just lower, so
-// that no text grows out of its place.
+// that no text grows out of its place. A proportional font's first stand-in
+// has its letter widths (the Liberation fonts are made to match them), and
+// hinting can leave its lines a pixel short of every exact size: one pixel
+// lower is kept then, rather than a wider face whose text would not fit.
 QFont StandIn(const NamedFont& named, const FontSpec& spec) {
   const auto [lineHeight, cellWidth] = TargetMetrics(named, spec.size);
   QFont chosen;
@@ -94,8 +97,13 @@ QFont StandIn(const NamedFont& named, const FontSpec& spec) {
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
     int below = 0;
-    if (const int exact = SizeFor(f, lineHeight, below)) {
-      f.setPixelSize(exact);
+    const int exact = SizeFor(f, lineHeight, below);
+    const bool nearEnough = !named.fixedPitch && !found && below > 0 && [&] {
+      f.setPixelSize(below);
+      return QFontMetrics(f).height() >= lineHeight - 1;
+    }();
+    if (exact || nearEnough) {
+      f.setPixelSize(exact ? exact : below);
       chosen = f;
       found = true;
       break;

@@ -1,5 +1,7 @@
 // The start-up window and its animation, the screens that follow it with
 // their waits and gestures, and the closes that reach them.
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -100,6 +102,11 @@ TEST_F(StartupScreensTest, TheWaitingScreensCarryTheirTexts) {
             "people who like playing Keno.  I tried to make it as user friendly as possible.  If anyone has any "
             "additional suggestions, please feel free to email me at: ostrel@example.org");
   EXPECT_EQ(thanks.control("lblThanks").foreColor(), platform::Rgb(128, 0, 128));
+  ASSERT_TRUE(Run([&] { thanks.show(); }));
+  auto* label = static_cast<QLabel*>(Widget(thanks, "lblThanks"));
+  const QRect room = label->contentsRect();
+  EXPECT_LE(QFontMetrics(label->font()).boundingRect(room, Qt::TextWordWrap, label->text()).height(), room.height())
+      << "the whole text, the address included, shows";
   EXPECT_EQ(thanks.control("lblSponsor").caption(), "Brought to you by: ");
   EXPECT_EQ(Form("frmBitmapDedication").caption(), "Dedication");
   EXPECT_EQ(Form("frmRating").caption(), "Voluntary Game Rating System Compliance");
