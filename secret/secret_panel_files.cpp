@@ -16,6 +16,25 @@ namespace secret {
 
 using namespace keno;
 
+namespace {
+
+// Reads a whole number file of the working folder into `file`; returns the
+// run-time error that stopped it, 0 when it was read and checked.
+template <class File>
+int ReadWhole(const char* name, File& file, int (*read)(platform::TextFileReader&, File&, const BeforeNumber&),
+              const BeforeNumber& beforeNumber) {
+  try {
+    platform::TextFileReader in = OpenNumberFile(NumberFilePath(name));
+    const int error = read(in, file, beforeNumber);
+    in.Close();
+    return error;
+  } catch (const platform::RuntimeError& e) {
+    return e.number();
+  }
+}
+
+}  // namespace
+
 void SecretPanel::ErrorHandler() {
   if (ErrorNumber == platform::kFileNotFound) {
     Write("Error # 53, File not found");
@@ -84,14 +103,8 @@ void SecretPanel::cmdLoad_Click() {
   }
   Write("Opening winning numbers file");
   WinningFile file{};
-  int error = 0;
-  try {
-    platform::TextFileReader in = OpenNumberFile(NumberFilePath(kWinningFileName));
-    error = ReadWinningFile(in, file, [this](int i) { Write("Reading winning number:" + platform::Str(i)); });
-    in.Close();
-  } catch (const platform::RuntimeError& e) {
-    error = e.number();
-  }
+  const int error = ReadWhole(kWinningFileName, file, ReadWinningFile,
+                              [this](int i) { Write("Reading winning number:" + platform::Str(i)); });
   if (error != 0) {
     FileFailed(error);
     return;
@@ -110,14 +123,8 @@ void SecretPanel::cmdLoadP_Click() {
   }
   Write("Opening player numbers file");
   PlayerFile file;
-  int error = 0;
-  try {
-    platform::TextFileReader in = OpenNumberFile(NumberFilePath(kPlayerFileName));
-    error = ReadPlayerFile(in, file, [this](int i) { Write("Reading player number:" + platform::Str(i)); });
-    in.Close();
-  } catch (const platform::RuntimeError& e) {
-    error = e.number();
-  }
+  const int error = ReadWhole(kPlayerFileName, file, ReadPlayerFile,
+                              [this](int i) { Write("Reading player number:" + platform::Str(i)); });
   if (error != 0) {
     FileFailed(error);
     return;

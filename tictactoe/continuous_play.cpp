@@ -30,14 +30,7 @@ void TicTacToeWindow::SimPrep() {
   control("lblTurn").setCaption("X");
   control("lblStatus").setCaption("Active turn");
   control("cmdNew").setEnabled(false);
-  for (int i = 0; i < 9; ++i) {
-    platform::Control& square = Square(i);
-    square.setCaption("");
-    square.setEnabled(true);
-    platform::FontSpec font = square.font();
-    font.size = 8.25;
-    square.setFont(font);
-  }
+  EmptySquares();
 }
 
 void TicTacToeWindow::NewGame() {

@@ -337,6 +337,15 @@ void TicTacToeWindow::InitializePlay() {
 }
 
 void TicTacToeWindow::InitializeBoard() {
+  EmptySquares();
+  if (GetMode() != kContinuous) {
+    control("cmdBurnTurn").setEnabled(true);
+    control("cmdChangeTurn").setEnabled(true);
+  }
+  Progress("Play board initialized");
+}
+
+void TicTacToeWindow::EmptySquares() {
   for (int i = 0; i < 9; ++i) {
     platform::Control& square = Square(i);
     square.setCaption("");
@@ -345,11 +354,6 @@ void TicTacToeWindow::InitializeBoard() {
     font.size = kNormalSize;
     square.setFont(font);
   }
-  if (GetMode() != kContinuous) {
-    control("cmdBurnTurn").setEnabled(true);
-    control("cmdChangeTurn").setEnabled(true);
-  }
-  Progress("Play board initialized");
 }
 
 void TicTacToeWindow::cmdNew_Click() {
@@ -374,14 +378,7 @@ void TicTacToeWindow::cmdClear_Click() {
   control("lblTurn").setCaption("X");
   control("lblStatus").setCaption("Active turn");
   control("cmdNew").setEnabled(false);
-  for (int i = 0; i < 9; ++i) {
-    platform::Control& square = Square(i);
-    square.setCaption("");
-    square.setEnabled(true);
-    FontSpec font = square.font();
-    font.size = kNormalSize;
-    square.setFont(font);
-  }
+  EmptySquares();
   control("cmdBurnTurn").setEnabled(true);
   control("cmdChangeTurn").setEnabled(true);
 }

@@ -162,6 +162,8 @@ class TicTacToeWindow : public platform::Form {
 
   // The square of a button index; an index outside 0..8 is a run-time error.
   platform::Control& Square(int index);
+  // Every square empty, usable and at the normal size of its mark.
+  void EmptySquares();
   void RaiseCount(const std::string& label);
   // A progress text: written to the status line, then the system wait.
   void Progress(const std::string& text);

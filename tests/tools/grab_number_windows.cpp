@@ -1,19 +1,14 @@
 // Saves pictures of the player-number dialog with its keypad, placed as
 // they open on the screen, and of the toolbar window, drawn offscreen:
 //   grab_number_windows docs/input-dialog.png docs/toolbar.png
-#include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
-#include <QtGlobal>
 #include <cstdio>
 
-#include "app/program.h"
-#include "engine/errors.h"
-#include "platform/app.h"
-#include "platform/testing.h"
+#include "tests/tools/grab_support.h"
 #include "window/window_routines.h"
 
 namespace {
@@ -44,14 +39,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: grab_number_windows INPUT.png TOOLBAR.png\n");
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  grab::DrawOffscreen();
   const QString input = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
   const QString toolbar = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
   platform::Application app(argc, argv);
-  app::RegisterForms();
-  platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
-  platform::SetPassQuantum(std::chrono::nanoseconds(0));
-  platform::SetMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::kAnswerOk; });
+  grab::StartQuietly();
 
   platform::Dispatch([] {
     platform::FormNamed("Keno").show();

@@ -3,41 +3,25 @@
 //   grab_secret FOLDER
 // writes FOLDER/secret-panel.png, FOLDER/system-listing.png and
 // FOLDER/winning-input.png.
-#include <QByteArray>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
-#include <QtGlobal>
 #include <cstdio>
 
-#include "app/program.h"
-#include "engine/errors.h"
 #include "engine/game_state.h"
 #include "engine/main_window.h"
 #include "engine/status.h"
-#include "platform/app.h"
-#include "platform/testing.h"
-
-namespace {
-
-bool Save(const char* window, const QString& path) {
-  return platform::WindowOf(platform::FormNamed(window))->grab().save(path);
-}
-
-}  // namespace
+#include "tests/tools/grab_support.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: grab_secret FOLDER\n");
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  grab::DrawOffscreen();
   const QDir folder(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
   platform::Application app(argc, argv);
-  app::RegisterForms();
-  platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
-  platform::SetPassQuantum(std::chrono::nanoseconds(0));
-  platform::SetMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::kAnswerOk; });
+  grab::StartQuietly();
   platform::Dispatch([] {
     platform::FormNamed("Keno").show();
     keno::DefaultDelayInterval = keno::FastDelayInterval = keno::SystemDelayInterval = 0;
@@ -53,8 +37,8 @@ int main(int argc, char** argv) {
     }
     dialog.control("txtNumber").setText("35");
   });
-  const bool saved = Save("frmSecret", folder.filePath("secret-panel.png")) &&
-                     Save("frmSystem", folder.filePath("system-listing.png")) &&
-                     Save("frmSecretInput", folder.filePath("winning-input.png"));
+  const bool saved = grab::SaveWindow(platform::FormNamed("frmSecret"), folder.filePath("secret-panel.png")) &&
+                     grab::SaveWindow(platform::FormNamed("frmSystem"), folder.filePath("system-listing.png")) &&
+                     grab::SaveWindow(platform::FormNamed("frmSecretInput"), folder.filePath("winning-input.png"));
   return saved ? 0 : 1;
 }

@@ -1,39 +1,21 @@
 // Saves pictures of the start-up screens, the Help menu's windows and the
 // command shell, drawn offscreen:  grab_startup docs
-#include <QByteArray>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
-#include <QtGlobal>
 #include <cstdio>
 
-#include "app/program.h"
-#include "engine/errors.h"
-#include "platform/app.h"
-#include "platform/testing.h"
-
-namespace {
-
-bool Grab(const char* window, const QString& file) {
-  const bool ok = platform::WindowOf(platform::FormNamed(window))->grab().save(file);
-  if (!ok) std::fprintf(stderr, "grab_startup: cannot write %s\n", qPrintable(file));
-  return ok;
-}
-
-}  // namespace
+#include "tests/tools/grab_support.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: grab_startup FOLDER\n");
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  grab::DrawOffscreen();
   const QDir folder(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
   platform::Application app(argc, argv);
-  app::RegisterForms();
-  platform::SetUntrappedErrorHandler(keno::RecordUntrappedError);
-  platform::SetPassQuantum(std::chrono::nanoseconds(0));
-  platform::SetMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::kAnswerOk; });
+  grab::StartQuietly();
 
   struct Shot {
     const char* window;
@@ -62,7 +44,7 @@ int main(int argc, char** argv) {
         form.control("cmdCommandExecute").click();
       }
     });
-    ok &= Grab(s.window, folder.filePath(s.file));
+    ok &= grab::SaveWindow(platform::FormNamed(s.window), folder.filePath(s.file));
   }
   return ok ? 0 : 1;
 }
