@@ -68,10 +68,13 @@ int main(int argc, char** argv) {
 
   Time("main window start-up", [] { platform::FormNamed("Keno").show(); });
   int open = 0;
-  for (const char* name : {"frmWinning", "frmPattern", "frmInput", "frmKeypad", "frmKenoTool", "frmAbout",
+  for (const char* name : {"frmWinning", "frmPattern", "frmInput", "frmNumberEntry", "frmKenoTool", "frmAbout",
                            "frmHelpDedication", "frmHelpRating", "frmInformation", "frmSecret", "frmSecretInput",
-                           "frmSystemVariables", "frmCommandShell", "frmTicTacToe", "frmBitmapIntro"}) {
-    if (!platform::FormRegistered(name)) continue;
+                           "frmSystem", "frmCommandShell", "frmTicTacToe", "frmBitmapIntro"}) {
+    if (!platform::FormRegistered(name)) {
+      std::printf("not part of the program: %s\n", name);
+      continue;
+    }
     platform::Dispatch([name] { platform::FormNamed(name).show(); });
     ++open;
   }
