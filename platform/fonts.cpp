@@ -98,10 +98,11 @@ QFont StandIn(const NamedFont& named, const FontSpec& spec) {
     f.setItalic(spec.italic);
     int below = 0;
     const int exact = SizeFor(f, lineHeight, below);
-    const bool nearEnough = !named.fixedPitch && !found && below > 0 && [&] {
+    bool nearEnough = false;
+    if (!named.fixedPitch && !found && below > 0) {
       f.setPixelSize(below);
-      return QFontMetrics(f).height() >= lineHeight - 1;
-    }();
+      nearEnough = QFontMetrics(f).height() >= lineHeight - 1;
+    }
     if (exact || nearEnough) {
       f.setPixelSize(exact ? exact : below);
       chosen = f;
