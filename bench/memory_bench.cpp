@@ -55,7 +55,7 @@ BENCHMARK(BM_ResidentMemoryOverLongSession)->Unit(benchmark::kSecond)->Iteration
 // paints the window green or red and back.
 void BM_ResidentMemoryStatusOn(benchmark::State& state) {
   using namespace keno;
-  double after100 = 0, after500 = 0;
+  double after100 = 0, after500 = 0, after2000 = 0;
   for (auto _ : state) {
     platform::ResetForTests();
     app::ResetProgramState();
@@ -65,18 +65,20 @@ void BM_ResidentMemoryStatusOn(benchmark::State& state) {
       KenoControl("tmrSimulation").setEnabled(true);
       QuickPick();
     });
-    for (int game = 1; game <= 500; ++game) {
+    for (int game = 1; game <= 2000; ++game) {
       SystemDelayInterval = 1;
       DefaultDelayInterval = 1;
       platform::Dispatch(PlayKeno);
       platform::DoEvents();
       if (game == 100) after100 = ResidentMegabytes();
+      if (game == 500) after500 = ResidentMegabytes();
     }
-    after500 = ResidentMegabytes();
+    after2000 = ResidentMegabytes();
   }
   platform::ResetForTests();
   state.counters["rss_100_MB"] = after100;
   state.counters["rss_500_MB"] = after500;
+  state.counters["rss_2000_MB"] = after2000;
   state.counters["growth_MB"] = after500 - after100;
 }
 BENCHMARK(BM_ResidentMemoryStatusOn)->Unit(benchmark::kSecond)->Iterations(1);

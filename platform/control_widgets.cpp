@@ -55,6 +55,8 @@ class Mirror {
   virtual bool paintsBackColor() const { return true; }
   virtual QPalette::ColorRole backRole() const { return QPalette::Window; }
   virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
+  // The shared palette of the control's look, after the widget was given it.
+  virtual void showLook(const QPalette&) {}
 };
 
 namespace {
@@ -326,6 +328,23 @@ class ComboWidget : public Focusable<QComboBox>, public Mirror {
   }
   QPalette::ColorRole backRole() const override { return QPalette::Base; }
   QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+  void showLook(const QPalette& look) override { look_ = &look; }
+
+ protected:
+  // The style keeps the box's drawn parts under its palette's key, and the
+  // widget's own palette gets a new key at every change of colour; the
+  // cache would keep the name of each for good. The shared palette of the
+  // look keeps one key for each colour.
+  void initStyleOption(QStyleOptionComboBox* option) const override {
+    Focusable<QComboBox>::initStyleOption(option);
+    if (!look_) return;
+    const QPalette::ColorGroup group = option->palette.currentColorGroup();  // disabled or not
+    option->palette = *look_;
+    option->palette.setCurrentColorGroup(group);
+  }
+
+ private:
+  const QPalette* look_ = nullptr;
 };
 
 // Check boxes and option buttons leave their state to the control, which
@@ -626,6 +645,8 @@ QWidget* MakeWidget(Control& c, QWidget* parent) {
 
 // One palette for each look: a palette made afresh for every write would
 // give the style's pixmap cache a new key each time, and the keys pile up.
+// Each palette is whole, so a window's colour change does not make its
+// controls a palette of their own (with a new key) from the window's.
 using PaletteKey = std::tuple<const QMetaObject*, int, int, bool, Color, bool, Color>;
 
 const QPalette& PaletteFor(QWidget* w, const Mirror& m, const Control& c) {
@@ -644,14 +665,16 @@ const QPalette& PaletteFor(QWidget* w, const Mirror& m, const Control& c) {
     pal.setColor(QPalette::Active, m.foreRole(), ToQColor(p.foreColor));
     pal.setColor(QPalette::Inactive, m.foreRole(), ToQColor(p.foreColor));
   }
+  pal.setResolveMask(~QPalette::ResolveMask{0});
   return palettes.emplace(key, pal).first->second;
 }
 
-void ShowColors(QWidget* w, const Mirror& m, Control& c, Control::Native& n) {
+void ShowColors(QWidget* w, Mirror& m, Control& c, Control::Native& n) {
   const QPalette& pal = PaletteFor(w, m, c);
   if (n.shownPalette == &pal) return;
   n.shownPalette = &pal;
   w->setPalette(pal);
+  m.showLook(pal);
   if (c.properties().backColorSet && m.paintsBackColor()) w->setAutoFillBackground(true);
 }
 
