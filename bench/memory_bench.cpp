@@ -79,7 +79,7 @@ void BM_ResidentMemoryStatusOn(benchmark::State& state) {
   state.counters["rss_100_MB"] = after100;
   state.counters["rss_500_MB"] = after500;
   state.counters["rss_2000_MB"] = after2000;
-  state.counters["growth_MB"] = after500 - after100;
+  state.counters["growth_MB"] = after2000 - after100;
 }
 BENCHMARK(BM_ResidentMemoryStatusOn)->Unit(benchmark::kSecond)->Iterations(1);
 

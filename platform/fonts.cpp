@@ -68,17 +68,26 @@ std::pair<int, int> TargetMetrics(const NamedFont& named, double points) {
 }
 
 // The largest whole pixel size of the family whose lines are the named
-// font's height, 0 when none is; below, the largest whose lines are lower.
-int SizeFor(QFont& f, int lineHeight, int& below) {
+// font's height (0 when none is), and the largest whose lines are lower,
+// with the height of its lines.
+struct Sizes {
   int exact = 0;
-  below = 0;
+  int below = 0;
+  int belowHeight = 0;
+};
+
+Sizes SizesFor(QFont& f, int lineHeight) {
+  Sizes s;
   for (int px = std::max(1, lineHeight / 2); px <= lineHeight + 2; ++px) {
     f.setPixelSize(px);
     const int height = QFontMetrics(f).height();
-    if (height == lineHeight) exact = px;
-    if (height < lineHeight) below = px;
+    if (height == lineHeight) s.exact = px;
+    if (height < lineHeight) {
+      s.below = px;
+      s.belowHeight = height;
+    }
   }
-  return exact;
+  return s;
 }
 
 // The first stand-in that has the named font's line height at some size,
@@ -96,21 +105,16 @@ QFont StandIn(const NamedFont& named, const FontSpec& spec) {
     if (QFontInfo(f).family().compare(QLatin1String(family), Qt::CaseInsensitive) != 0) continue;
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
-    int below = 0;
-    const int exact = SizeFor(f, lineHeight, below);
-    bool nearEnough = false;
-    if (!named.fixedPitch && !found && below > 0) {
-      f.setPixelSize(below);
-      nearEnough = QFontMetrics(f).height() >= lineHeight - 1;
-    }
-    if (exact || nearEnough) {
-      f.setPixelSize(exact ? exact : below);
+    const Sizes s = SizesFor(f, lineHeight);
+    const bool nearEnough = !named.fixedPitch && !found && s.below > 0 && s.belowHeight >= lineHeight - 1;
+    if (s.exact || nearEnough) {
+      f.setPixelSize(s.exact ? s.exact : s.below);
       chosen = f;
       found = true;
       break;
     }
     if (!found) {
-      f.setPixelSize(below ? below : PixelsOf(spec.size));
+      f.setPixelSize(s.below ? s.below : PixelsOf(spec.size));
       chosen = f;
       found = true;
     }

@@ -48,10 +48,11 @@ TEST_F(LooksTest, AStandInFontHasTheNamedFontsLineHeightAndCellWidth) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.font.name + " " + std::to_string(c.font.size));
     const QFontMetrics metrics(WidgetOf(form.control("lblFont", static_cast<int>(i)))->font());
-    if (c.cellWidth) EXPECT_EQ(metrics.height(), c.lineHeight);
-    else EXPECT_TRUE(metrics.height() == c.lineHeight || metrics.height() == c.lineHeight - 1) << metrics.height();
     if (c.cellWidth) {
+      EXPECT_EQ(metrics.height(), c.lineHeight);
       EXPECT_EQ(metrics.horizontalAdvance(QString(10, '0')), 10 * c.cellWidth);
+    } else {
+      EXPECT_TRUE(metrics.height() == c.lineHeight || metrics.height() == c.lineHeight - 1) << metrics.height();
     }
   }
 }

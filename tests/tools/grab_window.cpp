@@ -7,7 +7,6 @@
 
 #include "tests/tools/grab_support.h"
 
-
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: grab_window OUTPUT.png [FOLDER]\n");
