@@ -1,8 +1,14 @@
 #include "platform/textfile.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <limits>
-#include <new>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -15,137 +21,358 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool IsSeparator(char c) { return IsBlank(c) || IsLineEnd(c) || c == ','; }
 
-std::string_view Trim(std::string_view field) {
-  while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
-  while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
-  return field;
-}
-
 constexpr std::size_t kChunk = 64 * 1024;
+
+constexpr mode_t kAnyRead = S_IRUSR | S_IRGRP | S_IROTH;
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+
+void CloseQuietly(int fd) {
+  if (fd >= 0) ::close(fd);
+}
 
 }  // namespace
 
+// ---- Reading -------------------------------------------------------------------------
+
 TextFileReader::TextFileReader(const std::string& path) {
-  // Only regular files: a folder cannot be read, and a pipe or device could
-  // block or never end.
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) Raise(kFileNotFound);
-  file_.open(path, std::ios::binary);
-  if (!file_.is_open()) Raise(kFileNotFound);
-  exhausted_ = false;
+  if (path.empty()) Raise(kFileNotFound);
+  // Without O_NONBLOCK a pipe with no writer would hold the open forever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) Raise(errno == ENOENT || errno == ENOTDIR ? kFileNotFound : kPathFileAccessError);
+  struct stat info {};
+  // A file without any read permission is refused by its mode, as for any
+  // user, so the answer does not depend on who runs the game.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & kAnyRead) == 0) {
+    ::close(fd);
+    Raise(kPathFileAccessError);
+  }
+  fd_ = fd;
+  buffer_ = std::make_unique<char[]>(kChunk);
 }
 
 TextFileReader TextFileReader::FromText(std::string text) {
   TextFileReader reader;
   reader.text_ = std::move(text);
+  reader.end_ = reader.text_.size();
   return reader;
 }
 
-bool TextFileReader::More() {
-  if (exhausted_) return false;
-  char buffer[kChunk];
-  file_.read(buffer, sizeof buffer);
-  const auto got = static_cast<std::size_t>(file_.gcount());
-  if (file_.bad()) Raise(kFileNotFound);
-  if (got < sizeof buffer) exhausted_ = true;
-  try {
-    text_.append(buffer, got);
-  } catch (const std::bad_alloc&) {
-    Raise(kOutOfMemory);
+TextFileReader::TextFileReader(TextFileReader&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      buffer_(std::move(other.buffer_)),
+      text_(std::move(other.text_)),
+      pos_(std::exchange(other.pos_, 0)),
+      end_(std::exchange(other.end_, 0)),
+      inField_(std::exchange(other.inField_, false)),
+      skipped_(std::exchange(other.skipped_, false)),
+      emptyFields_(std::exchange(other.emptyFields_, 0)) {}
+
+TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
+  if (this != &other) {
+    CloseFile();
+    fd_ = std::exchange(other.fd_, -1);
+    buffer_ = std::move(other.buffer_);
+    text_ = std::move(other.text_);
+    pos_ = std::exchange(other.pos_, 0);
+    end_ = std::exchange(other.end_, 0);
+    inField_ = std::exchange(other.inField_, false);
+    skipped_ = std::exchange(other.skipped_, false);
+    emptyFields_ = std::exchange(other.emptyFields_, 0);
   }
-  return got > 0;
+  return *this;
 }
 
-// Separators after the last value carry nothing: "at end" means only
-// separators are left.
-bool TextFileReader::OnlySeparatorsLeft() {
-  for (std::size_t i = pos_;; ++i) {
-    if (i == text_.size() && !More()) return true;
-    if (!IsSeparator(text_[i])) return false;
-  }
+TextFileReader::~TextFileReader() { CloseFile(); }
+
+void TextFileReader::CloseFile() {
+  CloseQuietly(std::exchange(fd_, -1));
 }
 
-// The next field, advancing past it and a comma that ends it. Line ends
-// before a field are skipped, so blank lines and a comma at the end of a line
-// do not make empty fields; two commas in a row do. The view lasts until the
-// next read.
-std::string_view TextFileReader::NextField() {
-  // What came before is done with: drop it now and then, so a long file read
-  // to its end is never held whole.
-  if (pos_ >= kChunk) {
-    text_.erase(0, pos_);
-    pos_ = 0;
+bool TextFileReader::Fill() {
+  if (pos_ < end_) return true;
+  if (fd_ < 0) return false;
+  ssize_t got = 0;
+  do {
+    got = ::read(fd_, buffer_.get(), kChunk);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) {
+    CloseFile();
+    if (got < 0) Raise(kPathFileAccessError);
+    return false;
   }
-  if (OnlySeparatorsLeft()) Raise(kInputPastEndOfFile);
-  // A value lies ahead, so these loops stop inside what is read already.
-  while (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_])) ++pos_;
-  const std::size_t begin = pos_;
-  for (;; ++pos_) {
-    if (pos_ == text_.size() && !More()) break;
-    if (text_[pos_] == ',' || IsLineEnd(text_[pos_])) break;
+  pos_ = 0;
+  end_ = static_cast<std::size_t>(got);
+  return true;
+}
+
+// The field ends at a comma, which goes with it, or before a line end.
+template <class Take>
+void TextFileReader::ScanField(Take take) {
+  while (Fill()) {
+    const char* window = Window();
+    while (pos_ < end_) {
+      const char c = window[pos_];
+      if (IsLineEnd(c)) {
+        inField_ = false;
+        return;
+      }
+      ++pos_;
+      if (c == ',') {
+        inField_ = false;
+        return;
+      }
+      if (!take(c)) return;
+    }
   }
-  const std::string_view field(text_.data() + begin, pos_ - begin);
-  if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
-  return Trim(field);
+  inField_ = false;
+}
+
+// Line ends and blanks before a field are skipped, so blank lines and a comma
+// at the end of a line make no empty fields; every further comma does, but
+// only when a value follows: separators after the last value carry nothing.
+bool TextFileReader::ValueAhead() {
+  if (skipped_) return pos_ < end_;
+  // What a read left of a bad field goes first, up to where the field ends.
+  if (inField_) ScanField([](char) { return true; });
+  while (Fill()) {
+    const char* window = Window();
+    while (pos_ < end_ && IsSeparator(window[pos_])) {
+      if (window[pos_] == ',') ++emptyFields_;
+      ++pos_;
+    }
+    if (pos_ < end_) break;
+  }
+  skipped_ = true;
+  return pos_ < end_;
+}
+
+bool TextFileReader::StartField() {
+  if (!ValueAhead()) Raise(kInputPastEndOfFile);
+  if (emptyFields_ > 0) {
+    --emptyFields_;
+    return false;
+  }
+  skipped_ = false;
+  inField_ = true;
+  return true;
 }
 
 std::int32_t TextFileReader::ReadInt32() {
-  const std::string_view field = NextField();
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-    negative = field[i] == '-';
-    ++i;
-  }
-  if (i == field.size()) Raise(kTypeMismatch);
-  // Accumulate in 64 bits but stop growing once past the 32-bit range, so a
-  // digit string of any length neither overflows nor stops the check for
-  // stray characters.
+  if (!StartField()) Raise(kTypeMismatch);
+  // The field starts with its first byte that is no blank. Digits are added
+  // up in 64 bits but stop growing once past the 32-bit range, so a digit
+  // run of any length neither overflows nor stops the check for stray bytes;
+  // a stray byte settles the field as a mismatch at once.
   constexpr std::int64_t kCap = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
+  bool first = true, negative = false, digits = false, blankAfter = false, bad = false;
   std::int64_t magnitude = 0;
-  for (; i < field.size(); ++i) {
-    const char c = field[i];
-    if (c < '0' || c > '9') Raise(kTypeMismatch);
-    if (magnitude < kCap) magnitude = magnitude * 10 + (c - '0');
-  }
+  ScanField([&](char c) {
+    const bool sign = first && (c == '+' || c == '-');
+    first = false;
+    if (sign) {
+      negative = c == '-';
+    } else if (c >= '0' && c <= '9' && !blankAfter) {
+      digits = true;
+      if (magnitude < kCap) magnitude = magnitude * 10 + (c - '0');
+    } else if (IsBlank(c) && digits) {
+      blankAfter = true;
+    } else {
+      bad = true;
+    }
+    return !bad;
+  });
+  if (bad || !digits) Raise(kTypeMismatch);
   const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value < std::numeric_limits<std::int32_t>::min() ||
-      value > std::numeric_limits<std::int32_t>::max()) {
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
     Raise(kOverflow);
   }
   return static_cast<std::int32_t>(value);
 }
 
-std::string TextFileReader::ReadField() { return std::string(NextField()); }
+std::string TextFileReader::ReadField() {
+  std::string field;
+  if (!StartField()) return field;
+  // Blanks count only once something follows them: trailing ones are
+  // trimmed, however many there are.
+  std::string blanks;
+  bool blanksPastLimit = false, tooLong = false;
+  ScanField([&](char c) {
+    if (IsBlank(c)) {
+      if (field.size() + blanks.size() < kMaxFieldText) blanks += c;
+      else blanksPastLimit = true;
+      return true;
+    }
+    tooLong = blanksPastLimit || field.size() + blanks.size() >= kMaxFieldText;
+    if (tooLong) return false;
+    field += blanks;
+    blanks.clear();
+    field += c;
+    return true;
+  });
+  if (tooLong) Raise(kOverflow);
+  return field;
+}
 
-bool TextFileReader::AtEnd() { return OnlySeparatorsLeft(); }
+bool TextFileReader::AtEnd() { return !ValueAhead(); }
 
 void TextFileReader::Close() {
   // Reads after this find nothing left.
-  if (file_.is_open()) file_.close();
-  exhausted_ = true;
+  CloseFile();
+  buffer_.reset();
   std::string().swap(text_);
-  pos_ = 0;
+  pos_ = end_ = 0;
+  inField_ = skipped_ = false;
+  emptyFields_ = 0;
 }
 
-TextFileWriter::TextFileWriter(const std::string& path) : path_(path) {
-  out_.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-  if (!out_.is_open()) Raise(kPathFileAccessError);
+// ---- Writing -------------------------------------------------------------------------
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file that `path` names once its links are followed (the file need not
+// exist yet); raises kPathFileAccessError for a loop of links.
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno == ENOENT) return path;
+      Raise(kPathFileAccessError);
+    }
+    if (!S_ISLNK(info.st_mode)) return path;
+    std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) Raise(kPathFileAccessError);
+    link.resize(static_cast<std::size_t>(length));
+    path = link.front() == '/' ? link : JoinPath(FolderOf(path), link);
+  }
+  Raise(kPathFileAccessError);
+}
+
+// Scratch files are named after their file: "keno.plr" writes into
+// "keno.plr.tmp." and six letters or digits drawn at random.
+constexpr std::string_view kScratchMark = ".tmp.";
+constexpr std::size_t kScratchLetters = 6;
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Drawn apart from the game's generator, which must not move.
+std::string ScratchName(const std::string& name) {
+  static std::mt19937_64 pick{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  std::string scratch = name + std::string(kScratchMark);
+  for (std::size_t i = 0; i < kScratchLetters; ++i) scratch += kLetters[letter(pick)];
+  return scratch;
+}
+
+bool IsScratchOf(std::string_view entry, std::string_view name) {
+  if (entry.size() != name.size() + kScratchMark.size() + kScratchLetters) return false;
+  if (entry.substr(0, name.size()) != name || entry.substr(name.size(), kScratchMark.size()) != kScratchMark)
+    return false;
+  for (char c : entry.substr(name.size() + kScratchMark.size()))
+    if (kLetters.find(c) == std::string_view::npos) return false;
+  return true;
+}
+
+// Removes the scratch files of `name` that an interrupted write left in the
+// folder: plain files of this user named as ours, never a link or anything
+// else that happens to be there.
+void RemoveLeftovers(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsScratchOf(entry->d_name, name)) continue;
+    struct stat info {};
+    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+        info.st_uid == ::geteuid()) {
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
+TextFileWriter::TextFileWriter(const std::string& path) {
+  if (path.empty()) Raise(kPathFileAccessError);
+  target_ = FollowLinks(path);
+  struct stat old {};
+  const bool exists = ::stat(target_.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) Raise(kPathFileAccessError);
+  // Writing into a read-only file fails, so replacing it must too; its mode
+  // decides as well, so that the answer is the same for every user.
+  if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & kAnyWrite) == 0 || ::access(target_.c_str(), W_OK) != 0))
+    Raise(kPathFileAccessError);
+
+  const std::string folder = FolderOf(target_);
+  const std::string name = NameOf(target_);
+  RemoveLeftovers(folder, name);
+  // A new file, never one that is there, nor one through a link planted at its name.
+  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+    scratch_ = JoinPath(folder, ScratchName(name));
+    fd_ = ::open(scratch_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    scratch_.clear();
+    Raise(kPathFileAccessError);
+  }
+  if (exists && ::fchmod(fd_, old.st_mode & 07777) != 0) {
+    Discard();
+    Raise(kPathFileAccessError);
+  }
+}
+
+TextFileWriter::~TextFileWriter() { Discard(); }
+
+void TextFileWriter::Discard() {
+  CloseQuietly(std::exchange(fd_, -1));
+  if (!scratch_.empty()) ::unlink(scratch_.c_str());
+  scratch_.clear();
+  pending_.clear();
 }
 
 void TextFileWriter::WriteLine(std::string_view text) {
-  if (!out_.is_open()) Raise(kPathFileAccessError);
-  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out_.write("\r\n", 2);
-  if (!out_) Raise(kPathFileAccessError);
+  if (fd_ < 0) Raise(kPathFileAccessError);
+  pending_.append(text);
+  pending_ += "\r\n";
+  if (pending_.size() >= kChunk) Flush();
+}
+
+void TextFileWriter::Flush() {
+  std::size_t done = 0;
+  while (done < pending_.size()) {
+    const ssize_t wrote = ::write(fd_, pending_.data() + done, pending_.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      Discard();
+      Raise(kPathFileAccessError);
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  pending_.clear();
 }
 
 void TextFileWriter::Close() {
-  if (!out_.is_open()) return;
-  out_.flush();
-  const bool flushed = static_cast<bool>(out_);
-  out_.close();
-  if (!flushed || !out_) Raise(kPathFileAccessError);
+  if (closed_) return;
+  if (fd_ < 0) Raise(kPathFileAccessError);  // a write failed
+  Flush();
+  if (::close(std::exchange(fd_, -1)) != 0 || ::rename(scratch_.c_str(), target_.c_str()) != 0) {
+    Discard();
+    Raise(kPathFileAccessError);
+  }
+  scratch_.clear();
+  closed_ = true;
 }
 
 std::string JoinPath(std::string_view folder, std::string_view file) {

@@ -1,8 +1,6 @@
 #include "secret/number_files.h"
 
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "engine/game_state.h"
 #include "platform/convert.h"
@@ -14,11 +12,6 @@ using keno::Int16;
 using keno::Int32;
 
 namespace {
-
-bool IsFolder(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
-}
 
 // A value of a 16-bit field within the game's limits.
 Int16 ReadLimited(platform::TextFileReader& in, int low, int high) {
@@ -42,20 +35,11 @@ int Reading(Steps&& steps) {
   }
 }
 
-std::string ScratchFor(const std::string& path) {
-  // A folder in the file's place cannot be replaced; say so before writing.
-  if (IsFolder(path)) platform::Raise(platform::kPathFileAccessError);
-  return path + ".tmp";
-}
-
 }  // namespace
 
 std::string NumberFilePath(std::string_view name) { return platform::JoinPath(".", name); }
 
-platform::TextFileReader OpenNumberFile(const std::string& path) {
-  if (IsFolder(path)) platform::Raise(platform::kPathFileAccessError);
-  return platform::TextFileReader(path);
-}
+platform::TextFileReader OpenNumberFile(const std::string& path) { return platform::TextFileReader(path); }
 
 int ReadPlayerFile(platform::TextFileReader& in, PlayerFile& file, const BeforeNumber& beforeNumber) {
   return Reading([&] {
@@ -78,28 +62,10 @@ int ReadWinningFile(platform::TextFileReader& in, WinningFile& file, const Befor
   });
 }
 
-NumberFileWriter::NumberFileWriter(const std::string& path)
-    : path_(path), scratch_(ScratchFor(path)), out_(scratch_) {}
-
-NumberFileWriter::~NumberFileWriter() {
-  if (committed_) return;
-  try {
-    out_.Close();
-  } catch (const platform::RuntimeError&) {
-    // The scratch file goes anyway.
-  }
-  std::error_code ec;
-  std::filesystem::remove(scratch_, ec);
-}
+NumberFileWriter::NumberFileWriter(const std::string& path) : out_(path) {}
 
 void NumberFileWriter::WriteValue(Int32 value) { out_.WriteLine(keno::TrimNumber(platform::Str(value))); }
 
-void NumberFileWriter::Commit() {
-  out_.Close();
-  std::error_code ec;
-  std::filesystem::rename(scratch_, path_, ec);
-  if (ec) platform::Raise(platform::kPathFileAccessError);
-  committed_ = true;
-}
+void NumberFileWriter::Commit() { out_.Close(); }
 
 }  // namespace secret

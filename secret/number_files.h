@@ -24,7 +24,7 @@ inline constexpr const char* kWinningFileName = "keno.sav";
 std::string NumberFilePath(std::string_view name);
 
 // Opens a number file for reading: kFileNotFound when it is missing,
-// kPathFileAccessError when the name is a folder.
+// kPathFileAccessError when it is there but cannot be read as a file.
 platform::TextFileReader OpenNumberFile(const std::string& path);
 
 struct PlayerFile {
@@ -45,25 +45,20 @@ using BeforeNumber = std::function<void(int index)>;
 int ReadPlayerFile(platform::TextFileReader& in, PlayerFile& file, const BeforeNumber& beforeNumber = nullptr);
 int ReadWinningFile(platform::TextFileReader& in, WinningFile& file, const BeforeNumber& beforeNumber = nullptr);
 
-// Writes into a scratch file beside the target and, on Commit, puts it in
-// place of the target. Every failure raises kPathFileAccessError; a writer
-// that is not committed removes its scratch file and leaves the target alone.
+// Writes a number file anew as platform::TextFileWriter does: nothing
+// reaches the file before Commit, which puts all of it in place at once.
+// Every failure raises kPathFileAccessError (a read-only file among them); a
+// writer that is not committed leaves the old file alone.
 class NumberFileWriter {
  public:
   explicit NumberFileWriter(const std::string& path);
-  ~NumberFileWriter();
-  NumberFileWriter(const NumberFileWriter&) = delete;
-  NumberFileWriter& operator=(const NumberFileWriter&) = delete;
 
   // One value a line, in decimal without a leading blank.
   void WriteValue(keno::Int32 value);
   void Commit();
 
  private:
-  std::string path_;
-  std::string scratch_;
   platform::TextFileWriter out_;
-  bool committed_ = false;
 };
 
 }  // namespace secret
