@@ -1,5 +1,9 @@
 #include "platform/textfile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
+#include "tests/support/big_files.h"
 
 namespace platform {
 namespace {
@@ -55,6 +60,13 @@ class TextFileOnDiskTest : public ::testing::Test {
     fs::remove_all(folder_, ec);
   }
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  // What the folder holds, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   fs::path folder_;
 };
@@ -161,9 +173,11 @@ TEST_F(TextFileOnDiskTest, ReaderKeepsEveryByte) {
   const std::string path = PathOf("binary.txt");
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
-  bytes += std::string(200000, 'x');  // longer than one read chunk
+  // Then a field that straddles the end of the first read chunk (64 KB).
+  const std::string across(3000, 'y');
+  const std::string text = bytes + std::string(65536 - 1000 - bytes.size(), '\n') + across + ",7";
   {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(path, std::ios::binary) << text;
   }
   TextFileReader reader(path);
   // Bytes 0 to 8 make the first field: the tab after them is trimmed and the
@@ -172,38 +186,167 @@ TEST_F(TextFileOnDiskTest, ReaderKeepsEveryByte) {
   EXPECT_EQ(reader.ReadField(), "\x0B\x0C");
   EXPECT_EQ(reader.ReadField(), bytes.substr(14, 44 - 14));
   EXPECT_EQ(reader.ReadField(), bytes.substr(45));
+  EXPECT_EQ(reader.ReadField(), across);
+  EXPECT_EQ(reader.ReadInt32(), 7);
   EXPECT_TRUE(reader.AtEnd());
 }
 
 TEST_F(TextFileOnDiskTest, FailuresRaiseTheFileErrors) {
   const std::string missing = PathOf("missing.txt");
   const std::string in_missing_folder = PathOf("no/such/folder/file.txt");
+  const std::string fifo = PathOf("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::string unreadable = PathOf("unreadable.txt");
+  const std::string read_only = PathOf("read_only.txt");
+  std::ofstream(unreadable) << "1";
+  std::ofstream(read_only) << "1";
+  fs::permissions(unreadable, fs::perms::none);
+  fs::permissions(read_only, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   struct Case {
     const char* what;
     std::function<void()> action;
     int error;
   };
+  // Only a file that is not there is "not found"; one that is there but
+  // cannot be read or replaced is an access error, for root as for anyone,
+  // and nothing waits for a pipe or a device.
   const std::vector<Case> cases = {
       {"read missing", [&] { TextFileReader r(missing); }, kFileNotFound},
       {"read empty path", [&] { TextFileReader r(""); }, kFileNotFound},
-      {"read folder", [&] { TextFileReader r(folder_.string()); }, kFileNotFound},
+      {"read in a missing folder", [&] { TextFileReader r(in_missing_folder); }, kFileNotFound},
+      {"read folder", [&] { TextFileReader r(folder_.string()); }, kPathFileAccessError},
+      {"read pipe", [&] { TextFileReader r(fifo); }, kPathFileAccessError},
+      {"read device", [&] { TextFileReader r("/dev/zero"); }, kPathFileAccessError},
+      {"read mode 000", [&] { TextFileReader r(unreadable); }, kPathFileAccessError},
       {"write folder", [&] { TextFileWriter w(folder_.string()); }, kPathFileAccessError},
-      {"write missing folder", [&] { TextFileWriter w(in_missing_folder); },
-       kPathFileAccessError},
+      {"write missing folder", [&] { TextFileWriter w(in_missing_folder); }, kPathFileAccessError},
       {"write empty path", [&] { TextFileWriter w(""); }, kPathFileAccessError},
+      {"write pipe", [&] { TextFileWriter w(fifo); }, kPathFileAccessError},
+      {"write device", [&] { TextFileWriter w("/dev/null"); }, kPathFileAccessError},
+      {"write mode 444", [&] { TextFileWriter w(read_only); }, kPathFileAccessError},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.action), c.error) << c.what;
   EXPECT_FALSE(fs::exists(missing));
+  EXPECT_EQ(ReadBytes(read_only), "1");
+  EXPECT_EQ(fs::status(read_only).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"fifo", "read_only.txt", "unreadable.txt"}));
 }
 
-TEST(TextFileWriterTest, WritingToAFullDeviceRaisesOnClose) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  TextFileWriter writer("/dev/full");
-  EXPECT_EQ(ErrorOf([&] {
-              writer.WriteLine("1");
-              writer.Close();
-            }),
-            kPathFileAccessError);
+TEST_F(TextFileOnDiskTest, ReplacingKeepsPermissionsAndLinks) {
+  const std::string real = PathOf("real.txt");
+  std::ofstream(real) << "old";
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(real, mode);
+  fs::create_symlink("real.txt", PathOf("link.txt"));
+  fs::create_symlink("link.txt", PathOf("link_to_link.txt"));
+  fs::create_symlink("made.txt", PathOf("dangling.txt"));
+  for (const char* name : {"link_to_link.txt", "dangling.txt"}) {
+    TextFileWriter writer(PathOf(name));
+    writer.WriteLine(name);
+    writer.Close();
+  }
+  EXPECT_EQ(ReadBytes(real), "link_to_link.txt\r\n");
+  EXPECT_EQ(fs::status(real).permissions(), mode);
+  EXPECT_EQ(ReadBytes(PathOf("made.txt")), "dangling.txt\r\n");
+  for (const char* name : {"link.txt", "link_to_link.txt", "dangling.txt"})
+    EXPECT_TRUE(fs::is_symlink(PathOf(name))) << name;
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"dangling.txt", "link.txt", "link_to_link.txt", "made.txt", "real.txt"}));
+
+  fs::create_symlink("loop_b", PathOf("loop_a"));
+  fs::create_symlink("loop_a", PathOf("loop_b"));
+  EXPECT_EQ(ErrorOf([&] { TextFileWriter w(PathOf("loop_a")); }), kPathFileAccessError);
+}
+
+TEST_F(TextFileOnDiskTest, ScratchFilesAreNeverSomeoneElses) {
+  const std::string target = PathOf("keno.plr");
+  const std::string victim = PathOf("victim.txt");
+  std::ofstream(target) << "old";
+  std::ofstream(victim) << "mine";
+  // Left by an interrupted write: plain files named as its scratch files go.
+  std::ofstream(PathOf("keno.plr.tmp.Ab3xY9")) << "partial";
+  std::ofstream(PathOf("keno.plr.tmp.000000")) << "partial";
+  // Not ours: other names, a link at a scratch name, a folder.
+  const std::vector<std::string> others = {"keno.plr.tmp",        "keno.plr.tmp.abc",     "keno.plr.tmp.abcdefg",
+                                           "keno.sav.tmp.abcdef", "xkeno.plr.tmp.abcdef", "keno.plr.tmp.ab-def"};
+  for (const auto& name : others) std::ofstream(PathOf(name)) << "other";
+  fs::create_symlink("victim.txt", PathOf("keno.plr.tmp.LinkEd"));
+  fs::create_directory(PathOf("keno.plr.tmp.Folder"));
+  {
+    TextFileWriter writer(target);
+    // Until the end nothing of the old file changes.
+    writer.WriteLine("1");
+    EXPECT_EQ(ReadBytes(target), "old");
+    writer.Close();
+  }
+  EXPECT_EQ(ReadBytes(target), "1\r\n");
+  EXPECT_EQ(ReadBytes(victim), "mine");
+  for (const auto& name : others) EXPECT_EQ(ReadBytes(PathOf(name)), "other") << name;
+  EXPECT_TRUE(fs::is_symlink(PathOf("keno.plr.tmp.LinkEd")));
+  EXPECT_TRUE(fs::is_directory(PathOf("keno.plr.tmp.Folder")));
+  EXPECT_FALSE(fs::exists(PathOf("keno.plr.tmp.Ab3xY9")));
+  EXPECT_FALSE(fs::exists(PathOf("keno.plr.tmp.000000")));
+
+  // A writer that is not closed leaves the old file whole and no scratch file.
+  const auto before = Names();
+  {
+    TextFileWriter writer(target);
+    writer.WriteLine("2");
+  }
+  EXPECT_EQ(ReadBytes(target), "1\r\n");
+  EXPECT_EQ(Names(), before);
+}
+
+// Whatever the file, reading it holds no more than a chunk: a field of any
+// length, a run of separators of any length and a huge file of zeros.
+TEST_F(TextFileOnDiskTest, LongFieldsAndSeparatorRunsAreReadInFixedMemory) {
+  constexpr std::size_t kMegabytes = 16;
+  const std::string mb(1 << 20, '9');
+  struct Case {
+    const char* what;
+    std::string head, block, tail;
+    std::vector<int> outcome;  // each read: a value, or minus its error
+    bool readsItAll;           // or stops early: a bad field is left at once
+  };
+  const std::vector<Case> cases = {
+      {"one long digit field", "", mb, ",5", {-kOverflow, 5}, true},
+      {"one long field of text", "", std::string(1 << 20, 'x'), ",5", {-kTypeMismatch}, false},
+      {"digits then text", "", mb, "x,5", {-kTypeMismatch, 5}, true},
+      {"leading zeros", "", std::string(1 << 20, '0'), "42", {42}, true},
+      {"trailing blanks", "5", std::string(1 << 20, ' '), ",6", {5, 6}, true},
+      {"line ends then a value", "", std::string(1 << 19, '\r').append(1 << 19, '\n'), "7", {7}, true},
+      {"line ends only", "1\r\n", std::string(1 << 20, '\n'), "", {1, -kInputPastEndOfFile}, true},
+      {"commas then a value", "", std::string(1 << 20, ','), "8", {-kTypeMismatch, -kTypeMismatch}, true},
+  };
+  const std::string path = PathOf("big.txt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::WriteRepeated(path, c.head, c.block, kMegabytes, c.tail);
+    std::vector<int> outcome;
+    const auto cost = testing_support::CostOf([&] {
+      TextFileReader reader(path);
+      for (std::size_t i = 0; i < c.outcome.size(); ++i) {
+        const int error = ErrorOf([&] { outcome.push_back(reader.ReadInt32()); });
+        if (error != 0) outcome.push_back(-error);
+      }
+      reader.Close();
+    });
+    EXPECT_EQ(outcome, c.outcome);
+    if (cost.peakGrowthKb < 0) GTEST_SKIP() << "the peak memory cannot be reset here";
+    EXPECT_LT(cost.peakGrowthKb, 2048);
+    if (!c.readsItAll) {
+      EXPECT_LT(cost.bytesRead, 1 << 20);
+    }
+  }
+
+  ASSERT_TRUE(testing_support::WriteSparse(path, off_t{4} << 30));
+  const auto cost = testing_support::CostOf([&] {
+    TextFileReader reader(path);
+    EXPECT_EQ(ErrorOf([&] { reader.ReadInt32(); }), kTypeMismatch);
+  });
+  EXPECT_LT(cost.peakGrowthKb, 2048);
+  EXPECT_LT(cost.bytesRead, 1 << 20) << "the 4 GB file was read through";
 }
 
 TEST(JoinPathTest, PutsOneSeparatorBetween) {
