@@ -1,15 +1,23 @@
 #include "engine/prize_table.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/errors.h"
+#include "engine/game_state.h"
+#include "engine/prizes.h"
 #include "platform/error.h"
+#include "tests/support/big_files.h"
 
 namespace keno {
 namespace {
@@ -146,6 +154,60 @@ TEST(ReadPrizeTableTest, AFileIsReadOnlyAsFarAsTheTable) {
   std::filesystem::remove(path);
   ExpectFilledUpTo(prizes, 110, "long file");
   EXPECT_LT(read, 1 << 20) << "the 16 MB after the table were read too";
+}
+
+// The game's start-up reads keno.win from its folder. Only a missing file is
+// "not found" (and the box of that error is the only thing it shows); a file
+// there that cannot be read is an access error, and a file of any size is
+// read in fixed memory. None of these shows anything.
+TEST(InitializeWinningsTest, EachBadFileGivesItsErrorInFixedMemory) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("prize_table_test_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string path = (folder / "keno.win").string();
+  const std::string mb(1 << 20, '9');
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    int error;
+    int cellsRead;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [&] { fs::create_directory(path); }, platform::kPathFileAccessError, 0},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, platform::kPathFileAccessError, 0},
+      {"a device", [&] { fs::create_symlink("/dev/zero", path); }, platform::kPathFileAccessError, 0},
+      {"mode 000",
+       [&] {
+         std::ofstream(path) << Join(ValidValues(), "\r\n");
+         fs::permissions(path, fs::perms::none);
+       },
+       platform::kPathFileAccessError, 0},
+      {"a 16 MB field", [&] { testing_support::WriteRepeated(path, "-3,", mb, 16); }, platform::kOverflow, 1},
+      {"16 MB of line ends",
+       [&] { testing_support::WriteRepeated(path, "-3\r\n", std::string(1 << 20, '\n'), 16); },
+       platform::kInputPastEndOfFile, 1},
+      {"4 GB of zeros", [&] { ASSERT_TRUE(testing_support::WriteSparse(path, off_t{4} << 30)); },
+       platform::kTypeMismatch, 0},
+  };
+  SetGamePath(folder.string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path);
+    c.make();
+    KenoPrize.Fill(kUntouched);
+    ErrorNumber = 0;
+    const auto cost = testing_support::CostOf([] { InitializeWinnings(); });
+    EXPECT_EQ(ErrorNumber, c.error);
+    ExpectFilledUpTo(KenoPrize, c.cellsRead, c.what);
+    if (cost.peakGrowthKb >= 0) {
+      EXPECT_LT(cost.peakGrowthKb, 2048);
+    }
+    if (c.error == platform::kTypeMismatch) {
+      EXPECT_LT(cost.bytesRead, 1 << 20);
+    }
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "platform/textfile.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -296,6 +298,29 @@ TEST_F(TextFileOnDiskTest, ScratchFilesAreNeverSomeoneElses) {
   }
   EXPECT_EQ(ReadBytes(target), "1\r\n");
   EXPECT_EQ(Names(), before);
+}
+
+TEST_F(TextFileOnDiskTest, AWriteKilledHalfWayIsClearedByTheNextOne) {
+  const std::string target = PathOf("keno.sav");
+  std::ofstream(target) << "old";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TextFileWriter writer(target);
+    writer.WriteLine("1");
+    raise(SIGKILL);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ReadBytes(target), "old");
+  ASSERT_EQ(Names().size(), 2u) << "the killed write left its scratch file";
+  TextFileWriter writer(target);
+  writer.WriteLine("2");
+  writer.Close();
+  EXPECT_EQ(ReadBytes(target), "2\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"keno.sav"});
 }
 
 // Whatever the file, reading it holds no more than a chunk: a field of any

@@ -1,6 +1,7 @@
 // The player and winning number files: what the saves write, what the loads
 // accept, and that a bad file or a failed save loses nothing.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/game_state.h"
 #include "engine/status.h"
 #include "tests/secret/secret_test.h"
+#include "tests/support/big_files.h"
 
 namespace {
 
@@ -358,6 +361,100 @@ TEST_F(NumberFilesTest, ASaveIntoAReadOnlyFolderIsReported) {
   Press("cmdSaveP");
   EXPECT_EQ(PanelStatus(), "Untrapped Error # 75, Path/File access error");
   EXPECT_EQ(ReadFile("keno.plr"), "old");
+}
+
+// A load of a file that is there but cannot be read, or of a huge one, stops
+// with its error, keeps the numbers, waits for nothing and holds no more of
+// the file than a chunk.
+TEST_F(NumberFilesTest, LoadsOfUnreadableOrHugeFilesKeepTheNumbers) {
+  ASSERT_TRUE(OpenPanel());
+  const std::string access = "Untrapped Error # 75, Path/File access error";
+  const std::string mb(1 << 20, '9');
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const std::string& name) { fs::create_directory(name); }, access},
+      {"a pipe", [](const std::string& name) { ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); }, access},
+      {"a device", [](const std::string& name) { fs::create_symlink("/dev/zero", name); }, access},
+      {"mode 000",
+       [](const std::string& name) {
+         WriteFile(name, NumberLines(kWinning));
+         fs::permissions(name, fs::perms::none);
+       },
+       access},
+      {"a 16 MB field",
+       [&](const std::string& name) { testing_support::WriteRepeated(name, "", mb, 16, "\r\n"); },
+       "Untrapped Error # 6, Overflow"},
+      {"16 MB of line ends",
+       [&](const std::string& name) { testing_support::WriteRepeated(name, "", std::string(1 << 20, '\n'), 16); },
+       "Untrapped Error # 62, Input past end of file"},
+      {"4 GB of zeros",
+       [](const std::string& name) { ASSERT_TRUE(testing_support::WriteSparse(name, off_t{4} << 30)); },
+       "Untrapped Error # 13, Type mismatch"},
+  };
+  PlayerMoney = 250;
+  GivePlayerNumbers({4, 8, 15});
+  GiveWinningNumbers(kWinning);
+  PlayerNumbersValid = WinningNumbersValid = kFalse;
+  for (const auto& c : cases) {
+    for (const char* button : {"cmdLoadP", "cmdLoad"}) {
+      const std::string name = button == std::string("cmdLoadP") ? "keno.plr" : "keno.sav";
+      SCOPED_TRACE(std::string(c.what) + " as " + name);
+      fs::remove_all(name);
+      c.make(name);
+      const auto cost = testing_support::CostOf([&] { Press(button); });
+      EXPECT_EQ(PanelStatus(), c.shown);
+      if (cost.peakGrowthKb >= 0) {
+        EXPECT_LT(cost.peakGrowthKb, 2048);
+      }
+      fs::remove_all(name);
+    }
+  }
+  EXPECT_EQ(PlayerMoney, 250);
+  EXPECT_EQ(Elements(PlayerNumbers), (std::vector<Int16>{4, 8, 15}));
+  EXPECT_EQ(Elements(WinningNumbers), kWinning);
+  EXPECT_EQ(PlayerNumbersValid, kFalse);
+  EXPECT_EQ(WinningNumbersValid, kFalse);
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A save writes the file anew: a read-only file stays as it is, a link keeps
+// pointing where it did, and scratch files are never another file.
+TEST_F(NumberFilesTest, SavesLeaveReadOnlyFilesAndLinksAsTheyAre) {
+  ASSERT_TRUE(OpenPanel());
+  GiveState();
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  WriteFile("keno.plr", "old");
+  fs::permissions("keno.plr", readOnly);
+  Press("cmdSaveP");
+  EXPECT_EQ(PanelStatus(), "Untrapped Error # 75, Path/File access error");
+  EXPECT_EQ(ErrorNumber, 75);
+  EXPECT_EQ(ReadFile("keno.plr"), "old");
+  EXPECT_EQ(fs::status("keno.plr").permissions(), readOnly);
+
+  // keno.sav is a link into a folder of the player's; a link planted at a
+  // scratch name and the leftover of a killed save lie beside the real file.
+  fs::create_directory("saves");
+  WriteFile("saves/mine.sav", "old");
+  WriteFile("victim", "mine");
+  fs::permissions("saves/mine.sav", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("saves/mine.sav", "keno.sav");
+  fs::create_symlink("../victim", "saves/mine.sav.tmp.Plant3");
+  WriteFile("saves/mine.sav.tmp.k1ll3d", "1\r\n2\r\n");
+  Press("cmdSave");
+  EXPECT_EQ(PanelStatus(), "Closing winning numbers file");
+  EXPECT_TRUE(fs::is_symlink("keno.sav"));
+  EXPECT_EQ(ReadFile("saves/mine.sav"), NumberLines(kWinning));
+  EXPECT_EQ(fs::status("saves/mine.sav").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile("victim"), "mine");
+  std::vector<std::string> saves;
+  for (const auto& e : fs::directory_iterator("saves")) saves.push_back(e.path().filename().string());
+  std::sort(saves.begin(), saves.end());
+  EXPECT_EQ(saves, (Strings{"mine.sav", "mine.sav.tmp.Plant3"}));
+  EXPECT_EQ(FolderEntries(), (Strings{"keno.plr", "keno.sav", "saves", "victim"}));
 }
 
 }  // namespace
