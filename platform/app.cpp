@@ -45,7 +45,6 @@ struct Runtime {
   std::function<std::string(const InputBoxRequest&)> inputBoxResponder;
   bool terminating = false;   // a SIGTERM's close requests are running
   std::chrono::milliseconds noticeTimeout{5000};
-  std::vector<QMessageBox*> notices;  // the boxes shown while terminating, innermost last
 };
 
 Runtime& R() {
@@ -88,6 +87,15 @@ void StopLoops() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(0);
   if (R().mainLoop) QCoreApplication::exit(0);
+}
+
+// The end of the program where nothing may be thrown: every handler and
+// wait still running is left at its next pass or box.
+void EndNow() {
+  auto& r = R();
+  r.ended = true;
+  for (Form* f : LoadedForms()) f->markUnloaded();
+  StopLoops();
 }
 
 // The control that a widget belongs to (a widget inside a control counts as
@@ -304,10 +312,11 @@ Application::Application(int& argc, char** argv) {
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
       if (!DrainSignalPipe()) return;
       auto& r = R();
-      // A further SIGTERM while the first is handled stacks no more boxes:
-      // it closes the boxes shown, and the shut-down goes on as after OK.
+      // A further SIGTERM while the first is handled means now: the program
+      // ends at once, every open box closes and the rest of the shut-down,
+      // with its waits, never runs.
       if (r.terminating) {
-        for (QMessageBox* box : r.notices) box->done(QMessageBox::Ok);
+        EndNow();
         return;
       }
       r.terminating = true;
@@ -394,10 +403,7 @@ void CloseAll(int cause) {
 }
 
 void End() {
-  auto& r = R();
-  r.ended = true;
-  for (Form* f : LoadedForms()) f->markUnloaded();
-  StopLoops();
+  EndNow();
   throw ProgramEnded{};
 }
 
@@ -484,15 +490,10 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
   box.setWindowModality(Qt::ApplicationModal);
   // At a termination request nobody may be there to press OK: the box closes
   // itself, so the program ends on its own.
-  const bool closesItself = r.terminating;
-  if (closesItself) {
-    QTimer::singleShot(r.noticeTimeout, &box, [&box] { box.done(QMessageBox::Ok); });
-    r.notices.push_back(&box);
-  }
+  if (r.terminating) QTimer::singleShot(r.noticeTimeout, &box, [&box] { box.done(QMessageBox::Ok); });
   EnterModalLoop();
   box.exec();
   LeaveModalLoop();
-  if (closesItself) std::erase(r.notices, &box);
   if (r.ended) throw ProgramEnded{};
   return kAnswerOk;
 }
@@ -539,7 +540,6 @@ void ResetForTests() {
   r.depth = 0;
   r.modalLoops = 0;
   r.terminating = false;
-  r.notices.clear();
   r.noticeTimeout = std::chrono::milliseconds(5000);
   // Close requests still on their way belong to the forgotten program.
   ++r.generation;

@@ -100,7 +100,8 @@ struct MessageBoxRequest {
   int style = 0;
   std::string title;
   // Shown while a termination request (SIGTERM) is handled: the box closes
-  // itself after a few seconds, or at once at a further SIGTERM, answering OK.
+  // itself after a few seconds, answering OK (a further SIGTERM ends the
+  // program at once, whatever box is open).
   bool closesItself = false;
 };
 struct InputBoxRequest {

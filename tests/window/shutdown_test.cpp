@@ -204,6 +204,45 @@ TEST_F(TerminationNoticeTest, ASecondSigtermClosesTheNoticeAtOnceAndStacksNoBox)
   EXPECT_EQ(mostBoxesUp, 1);
 }
 
+TEST_F(TerminationNoticeTest, ASecondSigtermEndsTheProgramAtOnceWhateverBoxIsOpen) {
+  platform::SetTerminationNoticeTimeout(std::chrono::minutes(10));
+  // Another box is open when the first SIGTERM comes; once its notice is up
+  // too, the second one.
+  QTimer again;
+  again.setInterval(5);
+  int sent = 0;
+  int boxesUpAtSecond = 0;
+  QObject::connect(&again, &QTimer::timeout, [&] {
+    int up = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++up;
+    if (up == sent + 1 && sent < 2) {
+      if (++sent == 2) boxesUpAtSecond = up;
+      std::raise(SIGTERM);
+    }
+  });
+  again.start();
+  statusTexts.clear();
+  EXPECT_FALSE(Run([] { platform::MsgBox("Another box", platform::kInformation, ProgramTitle); }));
+  EXPECT_TRUE(platform::Ended());
+  EXPECT_FALSE(rescued);
+  EXPECT_EQ(sent, 2);
+  EXPECT_EQ(boxesUpAtSecond, 2);
+  // The shut-down's last reports and their waits never came.
+  EXPECT_TRUE(ShownStatusTexts().empty());
+}
+
+TEST_F(ShutdownTest, ASecondSigtermInTheLastWaitsEndsTheProgramThere) {
+  ASSERT_TRUE(StartGame());
+  onCaption = [](const platform::Control& c, const std::string& text) {
+    if (c.name() == "lblStatus" && text == "Deallocating resources...") std::raise(SIGTERM);
+  };
+  platform::SimulateTaskManagerClose();
+  EXPECT_TRUE(RunUntilEnded());
+  EXPECT_TRUE(BoxShown("Forced task shutdown detected, shutting down"));
+  EXPECT_EQ(ShownStatusTexts(), std::vector<std::string>{"Deallocating resources..."});
+}
+
 TEST_F(ShutdownTest, DoneAndExitCloseAsTheProgram) {
   ASSERT_TRUE(StartGame());
   SimulationTimer().setEnabled(true);
