@@ -250,7 +250,7 @@ std::string FollowLinks(std::string path) {
       Raise(kPathFileAccessError);
     }
     if (!S_ISLNK(info.st_mode)) return path;
-    std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
     const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) Raise(kPathFileAccessError);
     link.resize(static_cast<std::size_t>(length));
