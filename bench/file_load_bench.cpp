@@ -1,9 +1,10 @@
-// The time and peak memory of loading the prize file, the player file and
-// the winning file when each is one 100 MB field, 100 MB of line ends, or a
-// 4 GB file of zeros that takes no room on the disk. Each load runs in a
-// process of its own, with its address space capped at 3 GB, and prints one
-// line: the reader, the file, the error, the time, how far the peak resident
-// memory rose, and the resident memory after the load.
+// The time and peak memory of loading the prize file (alone, and in the main
+// window's whole start-up, offscreen), the player file and the winning file
+// when each is one 100 MB field, 100 MB of line ends, or a 4 GB file of
+// zeros that takes no room on the disk (and a good file beside them). Each
+// load runs in a process of its own, with its address space capped at 3 GB,
+// and prints one line: the reader, the file, the error, the time, how far the
+// peak resident memory rose, and the resident memory after the load.
 //
 //   file_load_bench [folder for the files, default the temporary folder]
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,9 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "engine/errors.h"
 #include "engine/game_state.h"
 #include "engine/prizes.h"
+#include "platform/app.h"
 #include "platform/error.h"
 #include "secret/number_files.h"
 
@@ -43,7 +48,26 @@ void WriteRepeated(const fs::path& path, const std::string& block, int count) {
   for (int i = 0; i < count; ++i) out << block;
 }
 
+// Readies what the reader needs before the measurement starts.
+void Prepare(const std::string& reader, const fs::path& file) {
+  if (reader != "start-up") return;
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  static int argc = 1;
+  static char name[] = "file_load_bench";
+  static char* argv[] = {name, nullptr};
+  new platform::Application(argc, argv);
+  app::RegisterForms();
+  platform::SetPassQuantum(std::chrono::nanoseconds(0));
+  platform::SetMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::kAnswerOk; });
+  fs::current_path(file.parent_path());
+}
+
 int ReadWith(const std::string& reader, const fs::path& file) {
+  if (reader == "start-up") {
+    keno::ErrorNumber = 0;
+    platform::Dispatch([] { platform::FormNamed("Keno").show(); });
+    return keno::ErrorNumber;
+  }
   if (reader == "keno.win") {
     keno::SetGamePath(file.parent_path().string());
     keno::ErrorNumber = 0;
@@ -72,6 +96,7 @@ void Measure(const std::string& reader, const std::string& what, const fs::path&
     struct rlimit cap {};
     cap.rlim_cur = cap.rlim_max = 3ull << 30;
     setrlimit(RLIMIT_AS, &cap);
+    Prepare(reader, file);
     {
       std::ofstream clear("/proc/self/clear_refs");
       clear << "5";
@@ -102,6 +127,12 @@ int main(int argc, char** argv) {
     std::function<void(const fs::path&)> make;
   };
   const std::vector<Case> cases = {
+      // What a good file costs, for comparison.
+      {"good file",
+       [](const fs::path& p) {
+         std::ofstream out(p, std::ios::binary | std::ios::trunc);
+         for (int k = 0; k < 110; ++k) out << (k % 10) + 1 << "\r\n";
+       }},
       {"100 MB field", [](const fs::path& p) { WriteRepeated(p, std::string(1 << 20, '9'), 100); }},
       {"100 MB of line ends", [](const fs::path& p) { WriteRepeated(p, std::string(1 << 20, '\n'), 100); }},
       {"4 GB sparse",
@@ -112,8 +143,8 @@ int main(int argc, char** argv) {
        }},
   };
   for (const auto& c : cases) {
-    for (const char* reader : {"keno.win", "keno.plr", "keno.sav"}) {
-      const fs::path file = folder / reader;
+    for (const std::string reader : {"keno.win", "start-up", "keno.plr", "keno.sav"}) {
+      const fs::path file = folder / (reader == "start-up" ? "keno.win" : reader);
       c.make(file);
       Measure(reader, c.what, file);
       fs::remove(file);
