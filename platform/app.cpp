@@ -336,7 +336,7 @@ int Application::run(const std::function<void()>& start) {
   return 0;
 }
 
-// ---- Windows by name ---------------------------------------------------------------
+// ---- Windows by type and by name ---------------------------------------------------
 
 void RegisterForm(std::string name, FormFactory factory) {
   if (!factory) {
@@ -368,9 +368,7 @@ Form* ExistingForm(std::string_view name) {
   return it == r.forms.end() ? nullptr : it->second.get();
 }
 
-bool FormRegistered(std::string_view name) {
-  return R().factories.find(name) != R().factories.end() || R().forms.find(name) != R().forms.end();
-}
+int FormsGeneration() { return R().generation; }
 
 std::vector<Form*> LoadedForms() { return R().loaded; }
 

@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/settings.h"
+#include "window/main_window.h"
 #include "window/text_characters.h"
 #include "window/window_routines.h"
 
@@ -27,7 +28,7 @@ std::string HiddenWord() { return platform::Setting("WinningInputWord", "Lumex")
 
 }  // namespace
 
-SecretInputWindow::SecretInputWindow() : platform::Form("frmSecretInput") {
+SecretInputWindow::SecretInputWindow() : platform::Form(std::string(kName)) {
   setCaption("Input Winning Numbers");
   setStyle(platform::FormStyle::FixedDialog);
   move(3630, 2085, 3720, 4020);
@@ -246,7 +247,7 @@ void SecretInputWindow::cmdDone_Click() {
 
 void SecretInputWindow::HideForKeno() {
   hide();
-  window::FocusFormByName("Keno");
+  window::FocusFormByName(window::KenoWindow::kName);
 }
 
 void SecretInputWindow::Form_QueryUnload(int& cancel, int cause) {

@@ -24,7 +24,7 @@ FontSpec Bold(const char* name, double size) { return {name, size, true, false};
 
 }  // namespace
 
-TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
+TicTacToeWindow::TicTacToeWindow() : platform::Form(std::string(kName)) {
   setCaption("Ostrel's Tic Tac Toe [Regular Mode]");
   setStyle(platform::FormStyle::FixedDialog);
   move(1230, 1950, 9390, 5775);

@@ -6,6 +6,7 @@
 // delay bar paces the computer player and continuous play.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/types.h"
 #include "platform/form.h"
@@ -16,7 +17,6 @@ using keno::Flag;
 using keno::Int16;
 using keno::Int32;
 
-inline constexpr char kFormName[] = "frmTicTacToe";
 inline constexpr char kOnePlayer[] = "[Regular Mode, One Player]";
 inline constexpr char kTwoPlayers[] = "[Regular Mode, Two Players]";
 inline constexpr char kContinuous[] = "[Continuous Play Mode, Zero Players]";
@@ -27,6 +27,7 @@ using Sqrz = std::array<platform::Control*, 9>;
 
 class TicTacToeWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmTicTacToe";
   TicTacToeWindow();
 
   void Form_Load() override;

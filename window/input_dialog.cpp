@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "window/input_word.h"
+#include "window/main_window.h"
 #include "window/text_characters.h"
 #include "window/window_routines.h"
 
@@ -31,7 +32,7 @@ Int16 Rounded(double value) {
 
 }  // namespace
 
-InputDialog::InputDialog() : platform::Form("frmInput") {
+InputDialog::InputDialog() : platform::Form(std::string(kName)) {
   setCaption("Input Numbers");
   setStyle(platform::FormStyle::FixedDialog);
   move(3705, 2175, 4080, 4020);
@@ -259,7 +260,7 @@ void InputDialog::cmdKeypad_Click() {
 void InputDialog::cmdDone_Click() {
   hide();
   SetInputDialogOpen(kFalse);
-  FocusFormByName("Keno");
+  FocusFormByName(KenoWindow::kName);
   platform::Unload(*this);
 }
 

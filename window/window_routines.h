@@ -3,6 +3,7 @@
 // keypad, toolbar and main window, list tests and the numeric list sort,
 // and focus helpers.
 #include <string>
+#include <string_view>
 
 #include "engine/types.h"
 #include "platform/control.h"
@@ -12,7 +13,7 @@ namespace window {
 using keno::Flag;
 using keno::Int16;
 
-void SetReturnFormName(const std::string& name);
+void SetReturnFormName(std::string_view name);
 std::string GetReturnFormName();
 void SetToolbarShown(Flag flag);
 Flag GetToolbarShown();
@@ -38,6 +39,6 @@ Flag FocusListItem(platform::Control& list, Int16 index);
 void SortListNumbers(platform::Control& list);
 void SwapListElements(platform::Control& list, Int16 i, Int16 j);
 void ClearAndFocus(platform::Control& box);
-void FocusFormByName(const std::string& name);
+void FocusFormByName(std::string_view name);
 
 }  // namespace window

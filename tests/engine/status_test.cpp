@@ -13,6 +13,7 @@
 #include "platform/color.h"
 #include "tests/support/keno_test.h"
 #include "tests/support/passes.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class StatusTest : public testing_support::KenoTest {
     SetSystemStatus(kTrue);
     SetSystemDelayOn(kTrue);
     SetSystemDelayInterval(kWait);
-    platform::FormNamed("Keno");
+    platform::TheForm<window::KenoWindow>();
     statusTexts.clear();  // the empty caption the label is built with
   }
 
@@ -383,7 +384,7 @@ TEST_F(StatusTest, TheLongFormTakesEachLoopsEndWhenTheLoopStarts) {
 }
 
 TEST_F(StatusTest, AddNumbersToStatusPilesTheNumbersUpEachHeldForAWait) {
-  platform::Form& keno = platform::FormNamed("Keno");
+  platform::Form& keno = platform::TheForm<window::KenoWindow>();
   struct Case {
     std::string before;
     std::vector<Int16> numbers;
