@@ -146,6 +146,17 @@ class Form {
  protected:
   Control& add(ControlKind kind, std::string name, int left, int top, int width, int height,
                Control* container = nullptr, int index = -1);
+  // The controls most windows are laid out with, each with its caption (an
+  // empty one is not written); a bordered label is framed by a sunken border
+  // (headings, status lines).
+  Control& addLabel(std::string name, const std::string& caption, int left, int top, int width, int height,
+                    Control* container = nullptr);
+  Control& addBorderedLabel(std::string name, const std::string& caption, int left, int top, int width, int height,
+                            Control* container = nullptr);
+  Control& addButton(std::string name, const std::string& caption, int left, int top, int width, int height,
+                     Control* container = nullptr);
+  Control& addFrame(std::string name, const std::string& caption, int left, int top, int width, int height,
+                    Control* container = nullptr);
   Control& addTimer(std::string name, int interval, bool enabled);
   Control& addMenu(std::string name, std::string caption, Control* parent = nullptr);
   // A line, in twips relative to its container (a frame) when it has one.

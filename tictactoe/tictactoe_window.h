@@ -180,14 +180,15 @@ class TicTacToeWindow : public platform::Form {
   template <class F>
   void Handle(F&& body);
 
-  // Holds a flag for the length of a procedure; a later opening has its own.
-  struct Hold {
-    Hold(TicTacToeWindow& w, bool& flag) : w(w), flag(flag), opening(w.opening_) { flag = true; }
-    ~Hold() {
+  // Sets a flag for the length of a procedure and clears it at the end,
+  // unless the window was opened again meanwhile: a later opening has its own.
+  struct ScopedFlag {
+    ScopedFlag(TicTacToeWindow& owner, bool& target) : w(owner), flag(target), opening(owner.opening_) { target = true; }
+    ~ScopedFlag() {
       if (w.opening_ == opening) flag = false;
     }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
     TicTacToeWindow& w;
     bool& flag;
     int opening;

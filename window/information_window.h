@@ -13,7 +13,7 @@ class InformationWindow : public platform::Form {
   static constexpr std::string_view kName = "frmInformation";
   InformationWindow();
 
-  // The fill; the main window's menu item calls it by name before showing.
+  // The fill; the main window's menu item runs it before showing the window.
   void Form_Click() override;
 
   static void ClearInformation(platform::Control& txtDestination);

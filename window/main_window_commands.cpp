@@ -54,7 +54,7 @@ void KenoWindow::WireCommands() {
   on("mnuInformation", [] {
     InformationWindow& info = platform::TheForm<InformationWindow>();
     info.load();
-    info.call("Form_Click");
+    info.Form_Click();
     info.show(true);
   });
   on("cboSpots", [this] { cboSpots_Click(); });

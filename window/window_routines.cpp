@@ -104,4 +104,18 @@ void FocusFormByName(std::string_view name) {
   }
 }
 
+bool CloseThroughDone(int& cancel, int cause, const std::function<void()>& done) {
+  switch (cause) {
+    case platform::kCloseByProgram: return true;
+    case platform::kCloseByUser:
+    case platform::kCloseBySessionEnd:
+    case platform::kCloseByTaskManager:
+      cancel = 1;
+      done();
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace window

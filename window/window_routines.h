@@ -2,6 +2,7 @@
 // Routines the windows share: window-state accessors, showing and hiding the
 // keypad, toolbar and main window, list tests and the numeric list sort,
 // and focus helpers.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,10 @@ void SortListNumbers(platform::Control& list);
 void SwapListElements(platform::Control& list, Int16 i, Int16 j);
 void ClearAndFocus(platform::Control& box);
 void FocusFormByName(std::string_view name);
+
+// A number dialog's close request: the program's own unload goes through;
+// the close box, the session's end and the task manager are turned into the
+// dialog's Done, which unloads it itself. False for a cause it does not know.
+bool CloseThroughDone(int& cancel, int cause, const std::function<void()>& done);
 
 }  // namespace window
