@@ -33,13 +33,7 @@ SecretInputWindow::SecretInputWindow() : platform::Form(std::string(kName)) {
   setStyle(platform::FormStyle::FixedDialog);
   move(3630, 2085, 3720, 4020);
   const platform::FontSpec labelFont{"MS Sans Serif", 8.25, true, false};
-  struct Button {
-    const char* name;
-    const char* caption;
-    int left;
-    int top;
-    void (SecretInputWindow::*click)();
-  };
+  using Button = ButtonRow<SecretInputWindow>;
   static const Button kButtons[] = {
       {"cmdAddNumber", "&Add Number", 120, 1320, &SecretInputWindow::cmdAddNumber_Click},
       {"cmdRemoveNumber", "&Remove Number", 1560, 1320, &SecretInputWindow::cmdRemoveNumber_Click},
@@ -49,10 +43,6 @@ SecretInputWindow::SecretInputWindow() : platform::Form(std::string(kName)) {
   static const Button kLowerButtons[] = {
       {"cmdKeypad", "&Keypad", 120, 3360, &SecretInputWindow::cmdKeypad_Click},
       {"cmdDone", "&Done", 2400, 3360, &SecretInputWindow::cmdDone_Click},
-  };
-  auto buttons = [this](const auto& table) {
-    for (const Button& b : table)
-      addButton(b.name, b.caption, b.left, b.top, 1215, 495).onClick = [this, click = b.click] { (this->*click)(); };
   };
 
   platform::Control& prompt = addBorderedLabel("lblPrompt", "&Enter New Number: ", 120, 120, 2655, 285);
@@ -72,11 +62,11 @@ SecretInputWindow::SecretInputWindow() : platform::Form(std::string(kName)) {
   add(ControlKind::ListBox, "lstNumbers", 2880, 720, 735, 2010).onClick = [this] {
     Report("This is a list of the current numbers");
   };
-  buttons(kButtons);
+  addButtons(kButtons, 1215, 495);
   platform::Control& status = add(ControlKind::Label, "lblStatus", 120, 2880, 3495, 255);
   status.setBorder(true);
   status.onClick = [this] { Report("Current status is displayed here"); };
-  buttons(kLowerButtons);
+  addButtons(kLowerButtons, 1215, 495);
   control("cmdAddNumber").setDefault(true);
   control("cmdDone").setCancel(true);
 

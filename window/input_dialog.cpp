@@ -38,13 +38,7 @@ InputDialog::InputDialog() : platform::Form(std::string(kName)) {
   move(3705, 2175, 4080, 4020);
 
   const platform::FontSpec bold{"MS Sans Serif", 8.25, true, false};
-  struct Button {
-    const char* name;
-    const char* caption;
-    int left;
-    int top;
-    void (InputDialog::*click)();
-  };
+  using Button = ButtonRow<InputDialog>;
   static const Button kButtons[] = {
       {"cmdAddNumber", "&Add Number", 120, 1320, &InputDialog::cmdAddNumber_Click},
       {"cmdRemoveNumber", "&Remove Number", 1800, 1320, &InputDialog::cmdRemoveNumber_Click},
@@ -56,19 +50,15 @@ InputDialog::InputDialog() : platform::Form(std::string(kName)) {
       {"cmdGetCurrentNumbers", "&Load Current", 1440, 3360, &InputDialog::cmdGetCurrentNumbers_Click},
       {"cmdDone", "&Done", 2760, 3360, &InputDialog::cmdDone_Click},
   };
-  auto buttons = [this](const auto& table) {
-    for (const Button& b : table)
-      addButton(b.name, b.caption, b.left, b.top, 1215, 495).onClick = [this, click = b.click] { (this->*click)(); };
-  };
 
   // Each label's access key moves the focus to the control that follows it.
   addBorderedLabel("lblPrompt", "&Enter New Number: ", 120, 120, 2895, 285).setFont(bold);
   add(ControlKind::TextBox, "txtNumber", 3240, 120, 735, 285);
   addBorderedLabel("lblCurrent", "Current &Numbers: ", 120, 720, 2895, 285).setFont(bold);
   add(ControlKind::ListBox, "lstNumbers", 3240, 720, 735, 2010);
-  buttons(kButtons);
+  addButtons(kButtons, 1215, 495);
   addBorderedLabel("lblStatus", "", 120, 2880, 3855, 255);
-  buttons(kLowerButtons);
+  addButtons(kLowerButtons, 1215, 495);
   control("cmdAddNumber").setDefault(true);
   control("cmdDone").setCancel(true);
 

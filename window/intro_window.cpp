@@ -49,23 +49,13 @@ IntroWindow::IntroWindow() : platform::Form(std::string(kName)) {
   disclaimer.setBorder(true);
   disclaimer.setPicture(":/pictures/disclaimer.png");
 
-  struct Button {
-    const char* name;
-    const char* caption;
-    int left;
-    void (IntroWindow::*click)();
+  static const ButtonRow<IntroWindow> kButtons[] = {
+      {"cmdDisagree", "&Disagree", 120, 6480, &IntroWindow::cmdDisagree_Click},
+      {"cmdUnsure", "&Unsure", 2280, 6480, &IntroWindow::cmdUnsure_Click},
+      {"cmdAgree", "&Agree", 4440, 6480, &IntroWindow::cmdAgree_Click},
   };
-  static const Button kButtons[] = {
-      {"cmdDisagree", "&Disagree", 120, &IntroWindow::cmdDisagree_Click},
-      {"cmdUnsure", "&Unsure", 2280, &IntroWindow::cmdUnsure_Click},
-      {"cmdAgree", "&Agree", 4440, &IntroWindow::cmdAgree_Click},
-  };
-  for (const Button& b : kButtons) {
-    Control& button = add(ControlKind::CommandButton, b.name, b.left, 6480, 2055, 495);
-    button.setCaption(b.caption);
-    button.setFont(kButtonFont);
-    button.onClick = [this, click = b.click] { (this->*click)(); };
-  }
+  addButtons(kButtons, 2055, 495);
+  for (const auto& b : kButtons) control(b.name).setFont(kButtonFont);
   control("cmdDisagree").setCancel(true);
   control("cmdAgree").setDefault(true);
 
