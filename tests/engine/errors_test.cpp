@@ -42,7 +42,6 @@ class ErrorsTest : public testing_support::KenoTest {
     SetSystemDelayOn(kTrue);
     SetSystemDelayInterval(kWait);
     platform::TheForm<window::KenoWindow>();
-    statusTexts.clear();  // the empty caption the label is built with
   }
 
   void ExpectFileNotFoundBox() {

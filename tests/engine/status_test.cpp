@@ -62,7 +62,6 @@ class StatusTest : public testing_support::KenoTest {
     SetSystemDelayOn(kTrue);
     SetSystemDelayInterval(kWait);
     platform::TheForm<window::KenoWindow>();
-    statusTexts.clear();  // the empty caption the label is built with
   }
 
   static void Register(const std::string& name, const TestWindow::Controls& controls) {
