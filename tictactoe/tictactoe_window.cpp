@@ -108,7 +108,9 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(std::string(kName)) {
   winner.onClick = [this] { Handle([&] { lblWinner_Click(); }); };
 
   C& actions = frame("fraActions", "Game Actions", 120, 3480, 9135, 975);
-  addButton("cmdNew", "&New Game", 120, 240, 1695, 615, &actions).onClick = [this] { Handle([&] { cmdNew_Click(); }); };
+  addButton("cmdNew", "&New Game", 120, 240, 1695, 615, &actions).onClick = [this] {
+    Handle([&] { cmdNew_Click(); });
+  };
   addButton("cmdClear", "&Clear Board", 1920, 240, 1695, 615, &actions).onClick = [this] {
     Handle([&] { cmdClear_Click(); });
   };
@@ -122,7 +124,9 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(std::string(kName)) {
   addButton("cmdSimulation", "Continuous &Play", 5520, 600, 1695, 255, &actions).onClick = [this] {
     Handle([&] { cmdSimulation_Click(); });
   };
-  addButton("cmdDone", "&Done", 7320, 240, 1695, 615, &actions).onClick = [this] { Handle([&] { cmdDone_Click(); }); };
+  addButton("cmdDone", "&Done", 7320, 240, 1695, 615, &actions).onClick = [this] {
+    Handle([&] { cmdDone_Click(); });
+  };
 
   addButton("cmdChangeTurn", "Change Turn", 120, 4560, 4455, 255).onClick = [this] {
     Handle([&] { cmdChangeTurn_Click(); });

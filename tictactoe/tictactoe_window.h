@@ -183,7 +183,9 @@ class TicTacToeWindow : public platform::Form {
   // Sets a flag for the length of a procedure and clears it at the end,
   // unless the window was opened again meanwhile: a later opening has its own.
   struct ScopedFlag {
-    ScopedFlag(TicTacToeWindow& owner, bool& target) : w(owner), flag(target), opening(owner.opening_) { target = true; }
+    ScopedFlag(TicTacToeWindow& owner, bool& target) : w(owner), flag(target), opening(owner.opening_) {
+      target = true;
+    }
     ~ScopedFlag() {
       if (w.opening_ == opening) flag = false;
     }
