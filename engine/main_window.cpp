@@ -1,6 +1,5 @@
 #include "engine/main_window.h"
 
-
 namespace keno {
 
 void MainWindowView::BindControls(const platform::Form& window) {

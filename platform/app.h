@@ -1,7 +1,7 @@
 #pragma once
-// The program: its windows by type and by name, the event dispatch, yielding to the
-// message loop, closing windows with a cause, message boxes, the input box
-// and ending the program.
+// The program: its windows by type (and by name for names held in data),
+// the event dispatch, yielding to the message loop, closing windows with a
+// cause, message boxes, the input box and ending the program.
 #include <chrono>
 #include <concepts>
 #include <functional>
