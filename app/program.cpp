@@ -7,8 +7,11 @@
 #include "engine/random_seed.h"
 #include "engine/status.h"
 #include "secret/forms.h"
+#include "secret/secret_panel.h"
 #include "tictactoe/forms.h"
+#include "tictactoe/tictactoe_window.h"
 #include "window/forms.h"
+#include "window/hidden_windows.h"
 #include "window/startup_state.h"
 #include "window/window_pause.h"
 
@@ -18,6 +21,8 @@ void RegisterForms() {
   window::RegisterForms();
   tictactoe::RegisterForms();
   secret::RegisterForms();
+  window::secret_panel_view.bind<secret::SecretPanel>();
+  window::secret_game_view.bind<tictactoe::TicTacToeWindow>();
 }
 
 void ResetProgramState() {

@@ -5,7 +5,8 @@
 
 namespace app {
 
-// Registers every window of every subsystem by name.
+// Registers every window of every subsystem and binds the views through
+// which a lower subsystem shows a window of a higher one.
 void RegisterForms();
 
 // Puts every subsystem's state back to its program-start value.

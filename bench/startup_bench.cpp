@@ -15,6 +15,7 @@
 #include "engine/prizes.h"
 #include "engine/status.h"
 #include "platform/app.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void BM_MainWindowLoad(benchmark::State& state) {
   for (auto _ : state) {
     platform::ResetForTests();
     app::ResetProgramState();
-    platform::Dispatch([] { platform::FormNamed("Keno").show(); });
+    platform::Dispatch([] { platform::TheForm<window::KenoWindow>().show(); });
   }
   platform::ResetForTests();
 }

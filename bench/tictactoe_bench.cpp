@@ -15,7 +15,7 @@ namespace {
 
 using tictactoe::TicTacToeWindow;
 
-TicTacToeWindow& Game() { return platform::TheForm<TicTacToeWindow>(tictactoe::kFormName); }
+TicTacToeWindow& Game() { return platform::TheForm<TicTacToeWindow>(); }
 
 void Fresh() {
   platform::ResetForTests();
@@ -31,7 +31,7 @@ struct Quantum {
 };
 
 void Open() {
-  platform::Dispatch([] { platform::FormNamed(tictactoe::kFormName).show(); });
+  platform::Dispatch([] { platform::TheForm<tictactoe::TicTacToeWindow>().show(); });
 }
 
 // The whole Load: nine texts, each held for the bar's 2500 passes.

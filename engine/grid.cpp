@@ -9,15 +9,9 @@ namespace keno {
 
 namespace {
 
-platform::Form& GridWindow() { return platform::FormNamed("frmWinning"); }
-
-GridView& Flags() {
-  auto* view = dynamic_cast<GridView*>(&GridWindow());
-  if (!view) platform::Raise(platform::kNotSupported);
-  return *view;
-}
-
-platform::Control& Box(int n) { return Flags().chkWinningGrid(n - 1); }
+platform::Form& GridWindow() { return grid_view.form(); }
+GridView& Grid() { return grid_view(); }
+platform::Control& Box(int n) { return Grid().chkWinningGrid(n - 1); }
 
 }  // namespace
 
@@ -31,10 +25,10 @@ void GridView::BindBoxes(const platform::Form& window) {
     boxes_[static_cast<size_t>(i)] = &window.control("chkWinningGrid", i);
 }
 
-Flag GetGridPassedTest() { return Flags().passed_test; }
-void SetGridPassedTest(Flag flag) { Flags().passed_test = flag; }
-Flag GetGridChanged() { return Flags().changed; }
-void SetGridChanged(Flag flag) { Flags().changed = flag; }
+Flag GetGridPassedTest() { return Grid().passed_test; }
+void SetGridPassedTest(Flag flag) { Grid().passed_test = flag; }
+Flag GetGridChanged() { return Grid().changed; }
+void SetGridChanged(Flag flag) { Grid().changed = flag; }
 
 void SetWinningGrid(Int16 n, Int16 value) {
   if (GetGridPassedTest() == kFalse) return;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/types.h"
+#include "platform/app.h"
 #include "platform/color.h"
 #include "platform/control.h"
 #include "platform/form.h"
@@ -32,6 +33,9 @@ class GridView {
  private:
   std::array<platform::Control*, 80> boxes_{};
 };
+
+// The grid window, bound by the window subsystem when it registers it.
+inline platform::FormView<GridView> grid_view;
 
 Flag GetGridPassedTest();
 void SetGridPassedTest(Flag flag);

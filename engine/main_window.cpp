@@ -1,7 +1,5 @@
 #include "engine/main_window.h"
 
-#include "platform/error.h"
-
 namespace keno {
 
 void MainWindowView::BindControls(const platform::Form& window) {
@@ -12,12 +10,6 @@ void MainWindowView::BindControls(const platform::Form& window) {
       &window.control("optNumberPick"), &window.control("optSpotPick"),   &window.control("optBothPick"),
       &window.control("optPlayerNum"),  &window.control("optWinningNum"), &window.control("optBothNum"),
   };
-}
-
-MainWindowView& MainWindow() {
-  auto* view = dynamic_cast<MainWindowView*>(&Keno());
-  if (!view) platform::Raise(platform::kNotSupported);
-  return *view;
 }
 
 }  // namespace keno

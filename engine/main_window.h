@@ -52,9 +52,11 @@ class MainWindowView {
   Controls controls_;
 };
 
-inline platform::Form& Keno() { return platform::FormNamed("Keno"); }
-// The main window through its view; raises 438 when "Keno" is some other window.
-MainWindowView& MainWindow();
+// The main window, bound by the window subsystem when it registers it.
+inline platform::FormView<MainWindowView> main_window_view;
+inline platform::Form& Keno() { return main_window_view.form(); }
+// The main window through its view; raises 438 when its name makes some other window.
+inline MainWindowView& MainWindow() { return main_window_view(); }
 inline const MainWindowView::Controls& KenoControls() { return MainWindow().controls(); }
 // A control of the main window by name, for names held in data.
 inline platform::Control& KenoControl(std::string_view name) { return Keno().control(name); }

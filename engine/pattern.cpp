@@ -159,7 +159,7 @@ Int32 GetPatternWinnings() {
 }
 
 void InitializePatternSystem() {
-  platform::Form& chooser = platform::FormNamed("frmPattern");
+  platform::Form& chooser = pattern_chooser_view();
   chooser.load();
   chooser.control("optNone").setValue(-1);
   chooser.hide();

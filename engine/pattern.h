@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/types.h"
+#include "platform/app.h"
 #include "platform/array.h"
 
 namespace keno {
@@ -57,6 +58,9 @@ Flag IsOdd(Int16 n);
 Flag IsEven(Int16 n);
 void CheckPatternPlay();
 Int32 GetPatternWinnings();
+
+// The pattern chooser, bound by the window subsystem when it registers it.
+inline platform::FormView<> pattern_chooser_view;
 void InitializePatternSystem();
 void InitializePatternThresholds();
 void InitializePatternWinnings();

@@ -131,7 +131,7 @@ void SetFormColor(platform::Form& window, platform::Color colour) {
 
 void ShowResults() {
   SetControlsEnabled(Keno(), kFalse);
-  platform::Form& results = platform::FormNamed("frmResults");
+  platform::Form& results = results_view();
   results.show();
   platform::Unload(results);
   SetControlsEnabled(Keno(), kTrue);

@@ -2,6 +2,7 @@
 // The results of the last evaluation: the results text, the verdicts with the
 // main window painted green or red, the results window, and the listing of
 // the numbers.
+#include "platform/app.h"
 #include "platform/color.h"
 #include "platform/form.h"
 
@@ -12,7 +13,10 @@ namespace keno {
 // stays black.
 void SetFormColor(platform::Form& window, platform::Color colour);
 
-// Shows the results window frmResults, whose loading runs its whole pause,
+// The results window, bound by the window subsystem when it registers it.
+inline platform::FormView<> results_view;
+
+// Shows the results window, whose loading runs its whole pause,
 // with the main window's controls disabled around it.
 void ShowResults();
 

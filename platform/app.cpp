@@ -47,7 +47,7 @@ struct Runtime {
   std::chrono::milliseconds noticeTimeout{5000};
 };
 
-Runtime& R() {
+Runtime& TheRuntime() {
   static Runtime r;
   return r;
 }
@@ -69,11 +69,11 @@ bool DrainSignalPipe() {
 }
 
 void ReportUntrapped(const RuntimeError& e) {
-  if (R().untrapped) {
+  if (TheRuntime().untrapped) {
     try {
-      R().untrapped(e);
+      TheRuntime().untrapped(e);
     } catch (const ProgramEnded&) {
-      R().ended = true;
+      TheRuntime().ended = true;
     } catch (...) {
     }
     return;
@@ -86,13 +86,13 @@ void ReportUntrapped(const RuntimeError& e) {
 void StopLoops() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(0);
-  if (R().mainLoop) QCoreApplication::exit(0);
+  if (TheRuntime().mainLoop) QCoreApplication::exit(0);
 }
 
 // The end of the program where nothing may be thrown: every handler and
 // wait still running is left at its next pass or box.
 void EndNow() {
-  auto& r = R();
+  auto& r = TheRuntime();
   r.ended = true;
   for (Form* f : LoadedForms()) f->markUnloaded();
   StopLoops();
@@ -277,17 +277,17 @@ Control* ControlOf(const QWidget* widget) {
   return v.isValid() ? static_cast<Control*>(v.value<void*>()) : nullptr;
 }
 
-void EnterModalLoop() { ++R().modalLoops; }
-void LeaveModalLoop() { --R().modalLoops; }
+void EnterModalLoop() { ++TheRuntime().modalLoops; }
+void LeaveModalLoop() { --TheRuntime().modalLoops; }
 
 void RegisterLoaded(Form& form) {
-  auto& l = R().loaded;
+  auto& l = TheRuntime().loaded;
   l.erase(std::remove(l.begin(), l.end(), &form), l.end());
   l.push_back(&form);
 }
 
 void UnregisterLoaded(Form& form) {
-  auto& l = R().loaded;
+  auto& l = TheRuntime().loaded;
   l.erase(std::remove(l.begin(), l.end(), &form), l.end());
 }
 
@@ -311,7 +311,7 @@ Application::Application(int& argc, char** argv) {
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
       if (!DrainSignalPipe()) return;
-      auto& r = R();
+      auto& r = TheRuntime();
       // A further SIGTERM while the first is handled means now: the program
       // ends at once, every open box closes and the rest of the shut-down,
       // with its waits, never runs.
@@ -338,25 +338,25 @@ Application::~Application() {
 int Application::run(const std::function<void()>& start) {
   Dispatch(start);
   FlushWidgetWrites();
-  if (R().ended) return 0;
-  R().mainLoop = true;
+  if (TheRuntime().ended) return 0;
+  TheRuntime().mainLoop = true;
   QApplication::exec();
-  R().mainLoop = false;
+  TheRuntime().mainLoop = false;
   return 0;
 }
 
-// ---- Windows by name ---------------------------------------------------------------
+// ---- Windows by type and by name ---------------------------------------------------
 
 void RegisterForm(std::string name, FormFactory factory) {
   if (!factory) {
-    R().factories.erase(name);
+    TheRuntime().factories.erase(name);
     return;
   }
-  R().factories[std::move(name)] = std::move(factory);
+  TheRuntime().factories[std::move(name)] = std::move(factory);
 }
 
 Form& FormNamed(std::string_view name) {
-  auto& r = R();
+  auto& r = TheRuntime();
   if (auto it = r.forms.find(name); it != r.forms.end()) return *it->second;
   const auto f = r.factories.find(name);
   if (f == r.factories.end()) {
@@ -372,16 +372,14 @@ Form& FormNamed(std::string_view name) {
 }
 
 Form* ExistingForm(std::string_view name) {
-  auto& r = R();
+  auto& r = TheRuntime();
   const auto it = r.forms.find(name);
   return it == r.forms.end() ? nullptr : it->second.get();
 }
 
-bool FormRegistered(std::string_view name) {
-  return R().factories.find(name) != R().factories.end() || R().forms.find(name) != R().forms.end();
-}
+int FormsGeneration() { return TheRuntime().generation; }
 
-std::vector<Form*> LoadedForms() { return R().loaded; }
+std::vector<Form*> LoadedForms() { return TheRuntime().loaded; }
 
 // ---- Closing -----------------------------------------------------------------------
 
@@ -407,12 +405,12 @@ void End() {
   throw ProgramEnded{};
 }
 
-bool Ended() { return R().ended; }
+bool Ended() { return TheRuntime().ended; }
 
 // ---- Events --------------------------------------------------------------------------
 
 bool Dispatch(const std::function<void()>& handler) {
-  auto& r = R();
+  auto& r = TheRuntime();
   if (r.ended) return false;
   ++r.depth;
   try {
@@ -435,18 +433,18 @@ bool Dispatch(const std::function<void()>& handler) {
   return !r.ended;
 }
 
-bool InHandler() { return R().depth > 0; }
+bool InHandler() { return TheRuntime().depth > 0; }
 
 void LeaveIfEnded() {
-  if (R().ended && R().depth > 0) throw ProgramEnded{};
+  if (TheRuntime().ended && TheRuntime().depth > 0) throw ProgramEnded{};
 }
 
 void SetUntrappedErrorHandler(std::function<void(const RuntimeError&)> handler) {
-  R().untrapped = std::move(handler);
+  TheRuntime().untrapped = std::move(handler);
 }
 
 void DoEvents() {
-  auto& r = R();
+  auto& r = TheRuntime();
   if (r.ended) throw ProgramEnded{};
   const auto start = std::chrono::steady_clock::now();
   FlushWidgetWrites();
@@ -462,13 +460,13 @@ void DoEvents() {
   std::this_thread::sleep_until(r.deadline);
 }
 
-void SetPassQuantum(std::chrono::nanoseconds quantum) { R().quantum = quantum; }
-std::chrono::nanoseconds PassQuantum() { return R().quantum; }
+void SetPassQuantum(std::chrono::nanoseconds quantum) { TheRuntime().quantum = quantum; }
+std::chrono::nanoseconds PassQuantum() { return TheRuntime().quantum; }
 
 // ---- Message boxes and the input box ------------------------------------------------
 
 int MsgBox(const std::string& text, int style, const std::string& title) {
-  auto& r = R();
+  auto& r = TheRuntime();
   if (r.ended) throw ProgramEnded{};
   if (r.msgBoxResponder) {
     const int answer = r.msgBoxResponder(MessageBoxRequest{text, style, title, r.terminating});
@@ -500,7 +498,7 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
 
 std::string InputBox(const std::string& prompt, const std::string& title,
                      const std::string& defaultText) {
-  auto& r = R();
+  auto& r = TheRuntime();
   if (r.ended) throw ProgramEnded{};
   if (r.inputBoxResponder) {
     std::string answer = r.inputBoxResponder(InputBoxRequest{prompt, title, defaultText});
@@ -522,17 +520,17 @@ std::string InputBox(const std::string& prompt, const std::string& title,
 }
 
 void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
-  R().msgBoxResponder = std::move(responder);
+  TheRuntime().msgBoxResponder = std::move(responder);
 }
 
 void SetInputBoxResponder(std::function<std::string(const InputBoxRequest&)> responder) {
-  R().inputBoxResponder = std::move(responder);
+  TheRuntime().inputBoxResponder = std::move(responder);
 }
 
 // ---- Tests -----------------------------------------------------------------------------
 
 void ResetForTests() {
-  auto& r = R();
+  auto& r = TheRuntime();
   for (Form* f : LoadedForms()) f->markUnloaded();
   r.loaded.clear();
   r.forms.clear();
@@ -549,14 +547,14 @@ void ResetForTests() {
 void SimulateSessionEnd() {
   QMetaObject::invokeMethod(
       qApp,
-      [generation = R().generation] {
-        if (generation == R().generation) Dispatch([] { CloseAll(kCloseBySessionEnd); });
+      [generation = TheRuntime().generation] {
+        if (generation == TheRuntime().generation) Dispatch([] { CloseAll(kCloseBySessionEnd); });
       },
       Qt::QueuedConnection);
 }
 
 void SimulateTaskManagerClose() { std::raise(SIGTERM); }
 
-void SetTerminationNoticeTimeout(std::chrono::milliseconds timeout) { R().noticeTimeout = timeout; }
+void SetTerminationNoticeTimeout(std::chrono::milliseconds timeout) { TheRuntime().noticeTimeout = timeout; }
 
 }  // namespace platform

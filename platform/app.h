@@ -1,8 +1,9 @@
 #pragma once
-// The program: its windows by name, the event dispatch, yielding to the
-// message loop, closing windows with a cause, message boxes, the input box
-// and ending the program.
+// The program: its windows by type (and by name for names held in data),
+// the event dispatch, yielding to the message loop, closing windows with a
+// cause, message boxes, the input box and ending the program.
 #include <chrono>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,25 +29,82 @@ class Application {
   int run(const std::function<void()>& start);
 };
 
-// ---- Windows by name -----------------------------------------------------
+// ---- Windows by type -----------------------------------------------------
+
+// A window class names itself once, in its constant kName; it is
+// registered and looked up by its type.
+template <class T>
+concept NamedForm = std::derived_from<T, Form> && std::convertible_to<decltype(T::kName), std::string_view>;
 
 using FormFactory = std::function<std::unique_ptr<Form>()>;
 
-// Registers how the window of that name is created at its first use; an
-// empty factory takes the name back (for tests that leave a window out).
+// Registers how the window of that name is made at its first use; an empty
+// factory takes the name back (for tests that leave a window out).
 void RegisterForm(std::string name, FormFactory factory);
+template <NamedForm T>
+void RegisterForm() {
+  RegisterForm(std::string(T::kName), [] { return std::make_unique<T>(); });
+}
 
-// The window of that name, created (and its Form_Initialize run) at the
-// first call. Raises kControlNotFound for a name nobody registered.
+// The window of that name (a name held in data), made (and its
+// Form_Initialize run) at the first call. A name nobody registered tells
+// the missing-name hook and raises kControlNotFound.
 Form& FormNamed(std::string_view name);
+// The window when it exists already, else nullptr; never makes it.
+Form* ExistingForm(std::string_view name);
+
+// The window of class T, as FormNamed; raises kNotSupported when its name
+// makes a window of another class.
 template <class T>
 T& TheForm(std::string_view name) {
-  return static_cast<T&>(FormNamed(name));
+  auto* form = dynamic_cast<T*>(&FormNamed(name));
+  if (!form) Raise(kNotSupported);
+  return *form;
 }
-// The window when it exists already, else nullptr; never creates it.
-Form* ExistingForm(std::string_view name);
-// Whether a window of that name is known to the program at all.
-bool FormRegistered(std::string_view name);
+template <NamedForm T>
+T& TheForm() { return TheForm<T>(T::kName); }
+template <NamedForm T>
+T* ExistingForm() { return dynamic_cast<T*>(ExistingForm(T::kName)); }
+
+// Changes whenever every window is forgotten (ResetForTests).
+int FormsGeneration();
+
+// A window reached by code that may not name its class (a lower layer),
+// through an interface its class implements (View; Form itself where the
+// window is only shown). The subsystem that registers the class binds it;
+// the window is made at its first use and found once, not at every call.
+// An unbound view fails as a missing window.
+template <class View = Form>
+class FormView {
+ public:
+  template <NamedForm T>
+    requires std::derived_from<T, View>
+  void bind() {
+    name_ = T::kName;
+    form_ = nullptr;
+  }
+  Form& form() {
+    if (!form_ || generation_ != FormsGeneration()) {
+      Form& found = FormNamed(name_);
+      form_ = &found;
+      view_ = dynamic_cast<View*>(form_);
+      generation_ = FormsGeneration();
+    }
+    return *form_;
+  }
+  // Raises kNotSupported when a window of another class took the name.
+  View& operator()() {
+    form();
+    if (!view_) Raise(kNotSupported);
+    return *view_;
+  }
+
+ private:
+  std::string_view name_;
+  Form* form_ = nullptr;
+  View* view_ = nullptr;
+  int generation_ = 0;
+};
 
 // The loaded windows in loading order.
 std::vector<Form*> LoadedForms();

@@ -292,6 +292,38 @@ Control& Form::add(ControlKind kind, std::string name, int left, int top, int wi
   return added;
 }
 
+namespace {
+
+// A control starts with no caption: an empty one is not written.
+Control& Captioned(Control& c, const std::string& caption) {
+  if (!caption.empty()) c.setCaption(caption);
+  return c;
+}
+
+}  // namespace
+
+Control& Form::addLabel(std::string name, const std::string& caption, int left, int top, int width, int height,
+                        Control* container) {
+  return Captioned(add(ControlKind::Label, std::move(name), left, top, width, height, container), caption);
+}
+
+Control& Form::addBorderedLabel(std::string name, const std::string& caption, int left, int top, int width,
+                                int height, Control* container) {
+  Control& label = addLabel(std::move(name), caption, left, top, width, height, container);
+  label.setBorder(true);
+  return label;
+}
+
+Control& Form::addButton(std::string name, const std::string& caption, int left, int top, int width, int height,
+                         Control* container) {
+  return Captioned(add(ControlKind::CommandButton, std::move(name), left, top, width, height, container), caption);
+}
+
+Control& Form::addFrame(std::string name, const std::string& caption, int left, int top, int width, int height,
+                        Control* container) {
+  return Captioned(add(ControlKind::Frame, std::move(name), left, top, width, height, container), caption);
+}
+
 Control& Form::addTimer(std::string name, int interval, bool enabled) {
   Control& t = add(ControlKind::Timer, std::move(name), 0, 0, 0, 0);
   t.setInterval(interval);

@@ -5,6 +5,7 @@
 // never destroyed while the program runs, so a handler that still runs after
 // its window was unloaded never touches freed memory; unloading hides it,
 // stops its timers and takes it out of the collection of loaded windows.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,34 @@ class Form {
  protected:
   Control& add(ControlKind kind, std::string name, int left, int top, int width, int height,
                Control* container = nullptr, int index = -1);
+  // The controls most windows are laid out with, each with its caption (an
+  // empty one is not written); a bordered label is framed by a sunken border
+  // (headings, status lines).
+  Control& addLabel(std::string name, const std::string& caption, int left, int top, int width, int height,
+                    Control* container = nullptr);
+  Control& addBorderedLabel(std::string name, const std::string& caption, int left, int top, int width, int height,
+                            Control* container = nullptr);
+  Control& addButton(std::string name, const std::string& caption, int left, int top, int width, int height,
+                     Control* container = nullptr);
+  Control& addFrame(std::string name, const std::string& caption, int left, int top, int width, int height,
+                    Control* container = nullptr);
+  // A window's command buttons as a table: each row a button of the same
+  // size that presses a handler of the window (Window, derived from Form).
+  template <class Window>
+  struct ButtonRow {
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    void (Window::*click)();
+  };
+  template <class Window, std::size_t N>
+  void addButtons(const ButtonRow<Window> (&rows)[N], int width, int height) {
+    for (const ButtonRow<Window>& row : rows)
+      addButton(row.name, row.caption, row.left, row.top, width, height).onClick = [this, click = row.click] {
+        (static_cast<Window*>(this)->*click)();
+      };
+  }
   Control& addTimer(std::string name, int interval, bool enabled);
   Control& addMenu(std::string name, std::string caption, Control* parent = nullptr);
   // A line, in twips relative to its container (a frame) when it has one.

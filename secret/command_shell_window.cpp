@@ -9,7 +9,7 @@ namespace secret {
 using platform::Control;
 using platform::ControlKind;
 
-CommandShellWindow::CommandShellWindow() : platform::Form("frmCommandShell") {
+CommandShellWindow::CommandShellWindow() : platform::Form(std::string(kName)) {
   setStyle(platform::FormStyle::FixedDialog);
   move(795, 1980, 10695, 1770);
   const platform::FontSpec terminal{"Terminal", 9, false, false};

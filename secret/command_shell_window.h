@@ -2,6 +2,7 @@
 // The command shell "frmCommandShell": a command line, a reply line and the
 // choice of what Quit does. Nothing in the game opens it.
 #include <string>
+#include <string_view>
 
 #include "engine/types.h"
 #include "platform/form.h"
@@ -10,6 +11,7 @@ namespace secret {
 
 class CommandShellWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmCommandShell";
   CommandShellWindow();
 
   void Form_Load() override;

@@ -2,7 +2,7 @@
 
 namespace secret {
 
-// Registers the windows of this subsystem by name.
+// Registers the windows of this subsystem.
 void RegisterForms();
 
 // Puts this subsystem's state back to its program-start value.

@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/settings.h"
+#include "window/main_window.h"
 #include "window/text_characters.h"
 #include "window/window_routines.h"
 
@@ -27,50 +28,47 @@ std::string HiddenWord() { return platform::Setting("WinningInputWord", "Lumex")
 
 }  // namespace
 
-SecretInputWindow::SecretInputWindow() : platform::Form("frmSecretInput") {
+SecretInputWindow::SecretInputWindow() : platform::Form(std::string(kName)) {
   setCaption("Input Winning Numbers");
   setStyle(platform::FormStyle::FixedDialog);
   move(3630, 2085, 3720, 4020);
   const platform::FontSpec labelFont{"MS Sans Serif", 8.25, true, false};
-  auto label = [&](const char* name, const char* caption, int top) -> platform::Control& {
-    platform::Control& l = add(ControlKind::Label, name, 120, top, 2655, 285);
-    l.setCaption(caption);
-    l.setBorder(true);
-    l.setFont(labelFont);
-    return l;
+  using Button = ButtonRow<SecretInputWindow>;
+  static const Button kButtons[] = {
+      {"cmdAddNumber", "&Add Number", 120, 1320, &SecretInputWindow::cmdAddNumber_Click},
+      {"cmdRemoveNumber", "&Remove Number", 1560, 1320, &SecretInputWindow::cmdRemoveNumber_Click},
+      {"cmdClearNumbers", "&Clear Numbers", 120, 2160, &SecretInputWindow::cmdClearNumbers_Click},
+      {"cmdUpdate", "&Update", 1560, 2160, &SecretInputWindow::cmdUpdate_Click},
   };
-  auto button = [&](const char* name, const char* caption, int left, int top) -> platform::Control& {
-    platform::Control& b = add(ControlKind::CommandButton, name, left, top, 1215, 495);
-    b.setCaption(caption);
-    return b;
+  static const Button kLowerButtons[] = {
+      {"cmdKeypad", "&Keypad", 120, 3360, &SecretInputWindow::cmdKeypad_Click},
+      {"cmdDone", "&Done", 2400, 3360, &SecretInputWindow::cmdDone_Click},
   };
 
-  label("lblPrompt", "&Enter New Number: ", 120).onClick = [this] {
+  platform::Control& prompt = addBorderedLabel("lblPrompt", "&Enter New Number: ", 120, 120, 2655, 285);
+  prompt.setFont(labelFont);
+  prompt.onClick = [this] {
     Report("Enter numbers here");
     control("txtNumber").setFocus();
   };
   platform::Control& number = add(ControlKind::TextBox, "txtNumber", 2880, 120, 735, 285);
   number.onChange = [this] { txtNumber_Change(); };
-  label("lblCurrent", "Current &Numbers: ", 720).onClick = [this] {
+  platform::Control& current = addBorderedLabel("lblCurrent", "Current &Numbers: ", 120, 720, 2655, 285);
+  current.setFont(labelFont);
+  current.onClick = [this] {
     Report("Current numbers are here");
     control("lstNumbers").setFocus();
   };
   add(ControlKind::ListBox, "lstNumbers", 2880, 720, 735, 2010).onClick = [this] {
     Report("This is a list of the current numbers");
   };
-  platform::Control& add_number = button("cmdAddNumber", "&Add Number", 120, 1320);
-  add_number.setDefault(true);
-  add_number.onClick = [this] { cmdAddNumber_Click(); };
-  button("cmdRemoveNumber", "&Remove Number", 1560, 1320).onClick = [this] { cmdRemoveNumber_Click(); };
-  button("cmdClearNumbers", "&Clear Numbers", 120, 2160).onClick = [this] { cmdClearNumbers_Click(); };
-  button("cmdUpdate", "&Update", 1560, 2160).onClick = [this] { cmdUpdate_Click(); };
+  addButtons(kButtons, 1215, 495);
   platform::Control& status = add(ControlKind::Label, "lblStatus", 120, 2880, 3495, 255);
   status.setBorder(true);
   status.onClick = [this] { Report("Current status is displayed here"); };
-  button("cmdKeypad", "&Keypad", 120, 3360).onClick = [this] { cmdKeypad_Click(); };
-  platform::Control& done = button("cmdDone", "&Done", 2400, 3360);
-  done.setCancel(true);
-  done.onClick = [this] { cmdDone_Click(); };
+  addButtons(kLowerButtons, 1215, 495);
+  control("cmdAddNumber").setDefault(true);
+  control("cmdDone").setCancel(true);
 
   defineProcedure("cmdAddNumber_Click", [this] { cmdAddNumber_Click(); });
   defineProcedure("cmdUpdate_Click", [this] { cmdUpdate_Click(); });
@@ -246,22 +244,13 @@ void SecretInputWindow::cmdDone_Click() {
 
 void SecretInputWindow::HideForKeno() {
   hide();
-  window::FocusFormByName("Keno");
+  window::FocusFormByName(window::KenoWindow::kName);
 }
 
 void SecretInputWindow::Form_QueryUnload(int& cancel, int cause) {
-  switch (cause) {
-    case platform::kCloseByProgram: return;
-    case platform::kCloseByUser:
-    case platform::kCloseBySessionEnd:
-    case platform::kCloseByTaskManager:
-      cancel = 1;
-      cmdDone_Click();
-      return;
-    default:
-      cancel = 1;
-      platform::MsgBox("Unknown unload mode encountered", platform::kCritical, "Secret Input QueryUnload");
-  }
+  if (window::CloseThroughDone(cancel, cause, [this] { cmdDone_Click(); })) return;
+  cancel = 1;
+  platform::MsgBox("Unknown unload mode encountered", platform::kCritical, "Secret Input QueryUnload");
 }
 
 }  // namespace secret

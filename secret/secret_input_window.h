@@ -4,6 +4,7 @@
 // the on-screen keypad while it is open, and every status text it has is
 // reported, so with the status display off it shows none.
 #include <string>
+#include <string_view>
 
 #include "engine/game_state.h"
 #include "platform/form.h"
@@ -13,6 +14,7 @@ namespace secret {
 
 class SecretInputWindow : public platform::Form, public window::KeypadOwner {
  public:
+  static constexpr std::string_view kName = "frmSecretInput";
   SecretInputWindow();
 
   void Form_Load() override;

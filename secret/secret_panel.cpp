@@ -15,6 +15,9 @@
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/random.h"
+#include "secret/secret_input_window.h"
+#include "window/hidden_windows.h"
+#include "window/main_window.h"
 #include "window/window_routines.h"
 
 namespace secret {
@@ -60,7 +63,7 @@ platform::Control& KenoLine(int i) { return KenoControl("lin" + std::to_string(i
 
 }  // namespace
 
-SecretPanel::SecretPanel() : platform::Form("frmSecret") { Layout(); }
+SecretPanel::SecretPanel() : platform::Form(std::string(kName)) { Layout(); }
 
 void SecretPanel::Layout() {
   setCaption("Secret Stuff");
@@ -280,8 +283,7 @@ void SecretPanel::cmdTool_Click() {
 }
 
 void SecretPanel::cmdTicTacToe_Click() {
-  if (!platform::FormRegistered("frmTicTacToe")) return;
-  platform::Form& game = platform::FormNamed("frmTicTacToe");
+  platform::Form& game = window::secret_game_view();
   if (!game.visible()) game.show();
   game.setFocus();
 }
@@ -299,7 +301,7 @@ void SecretPanel::cmdHideAll_Click() {
 
 void SecretPanel::cmdWinning_Click() {
   Write("Inputting" + platform::Str(20) + " winning numbers");
-  if (platform::FormRegistered("frmSecretInput")) platform::FormNamed("frmSecretInput").show();
+  platform::TheForm<SecretInputWindow>().show();
 }
 
 void SecretPanel::cmdRealGame_Click() {
@@ -320,7 +322,7 @@ void SecretPanel::Print2DArrayMsg(const platform::Array2<Int32>& array) {
 void SecretPanel::cmdHide_Click() {
   cmdShowAll_Click();
   hide();
-  window::FocusFormByName("Keno");
+  window::FocusFormByName(window::KenoWindow::kName);
   platform::Unload(*this);
 }
 

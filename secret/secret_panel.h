@@ -5,6 +5,7 @@
 // looks at SystemBusy. A button that would replace numbers under a running
 // game refuses instead.
 #include <string>
+#include <string_view>
 
 #include "engine/types.h"
 #include "platform/array.h"
@@ -18,6 +19,7 @@ using keno::Int32;
 
 class SecretPanel : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmSecret";
   SecretPanel();
 
   void Form_Load() override;

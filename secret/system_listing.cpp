@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "secret/secret_panel.h"
+#include "secret/system_window.h"
 #include "window/window_pause.h"
 
 namespace secret {
@@ -16,7 +17,7 @@ using namespace keno;
 
 namespace {
 
-platform::Control& Listing() { return platform::FormNamed("frmSystem").control("lblSystem"); }
+platform::Control& Listing() { return platform::TheForm<SystemWindow>().control("lblSystem"); }
 
 void Append(const std::string& text, Flag newline) {
   platform::Control& listing = Listing();
@@ -35,7 +36,7 @@ void SecretPanel::AddSystemLongValue(Int32 value, Flag newline) { Append(platfor
 void SecretPanel::cmdSystem_Click() {
   // With the panel closed the text goes nowhere: its next load starts empty.
   Write("Display system variables");
-  platform::FormNamed("frmSystem").show();
+  platform::TheForm<SystemWindow>().show();
   ClearSystemStatus();
   const Flag line = kTrue, more = kFalse;
   AddSystemStatus("------------------ System Status ------------------", line);

@@ -1,10 +1,11 @@
 #include "secret/system_window.h"
 
 #include "platform/app.h"
+#include "secret/secret_panel.h"
 
 namespace secret {
 
-SystemWindow::SystemWindow() : platform::Form("frmSystem") {
+SystemWindow::SystemWindow() : platform::Form(std::string(kName)) {
   setCaption("System");
   setStyle(platform::FormStyle::FixedDialog);
   move(2430, 1860, 6690, 5940);
@@ -12,7 +13,7 @@ SystemWindow::SystemWindow() : platform::Form("frmSystem") {
   listing.setBorder(true);
   listing.setFont({"Courier New", 9.75, false, false});
   // The panel builds the listing, also when it has been closed meanwhile.
-  listing.onClick = [] { platform::FormNamed("frmSecret").call("cmdSystem_Click"); };
+  listing.onClick = [] { platform::TheForm<SecretPanel>().cmdSystem_Click(); };
 }
 
 }  // namespace secret

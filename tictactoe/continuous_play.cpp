@@ -48,7 +48,7 @@ void TicTacToeWindow::cmdSimulation_Click() {
   // One piece of computer play at a time: a second run would nest inside
   // this one without bound.
   if (running_ || computerMoving_) return;
-  Hold hold(*this, running_);
+  ScopedFlag scoped(*this, running_);
   platform::Control& computer = control("chkComputer");
   platform::Control& status = control("lblSimulation");
   const int remembered = computer.value();

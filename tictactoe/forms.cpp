@@ -1,7 +1,5 @@
 #include "tictactoe/forms.h"
 
-#include <memory>
-
 #include "platform/app.h"
 #include "tictactoe/state.h"
 #include "tictactoe/tictactoe_window.h"
@@ -9,7 +7,7 @@
 namespace tictactoe {
 
 void RegisterForms() {
-  platform::RegisterForm(kFormName, [] { return std::make_unique<TicTacToeWindow>(); });
+  platform::RegisterForm<TicTacToeWindow>();
 }
 
 void ResetState() { tictactoe_state = {}; }

@@ -152,7 +152,7 @@ void TicTacToeWindow::ComputerEnding(const std::string& result) {
 
 void TicTacToeWindow::Computer_Player() {
   if (computerMoving_) return;  // one computer move at a time
-  Hold hold(*this, computerMoving_);
+  ScopedFlag scoped(*this, computerMoving_);
   const Int16 i = Difficulty <= 0 ? FindFairMoveAttack() : FindGoodMoveAttack();
   if (i == -1) return;
   platform::Control& continuous = control("chkSimulation");

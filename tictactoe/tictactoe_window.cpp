@@ -24,7 +24,7 @@ FontSpec Bold(const char* name, double size) { return {name, size, true, false};
 
 }  // namespace
 
-TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
+TicTacToeWindow::TicTacToeWindow() : platform::Form(std::string(kName)) {
   setCaption("Ostrel's Tic Tac Toe [Regular Mode]");
   setStyle(platform::FormStyle::FixedDialog);
   move(1230, 1950, 9390, 5775);
@@ -33,19 +33,8 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
   setIcon(":/pictures/tictactoe-icon.png");
 
   using C = platform::Control;
-  auto label = [&](const char* name, int x, int y, int w, int h, C* in, const char* caption = "") -> C& {
-    C& l = add(ControlKind::Label, name, x, y, w, h, in);
-    if (*caption) l.setCaption(caption);
-    return l;
-  };
-  auto button = [&](const char* name, const char* caption, int x, int y, int w, int h, C* in) -> C& {
-    C& b = add(ControlKind::CommandButton, name, x, y, w, h, in);
-    b.setCaption(caption);
-    return b;
-  };
   auto frame = [&](const char* name, const char* caption, int x, int y, int w, int h) -> C& {
-    C& f = add(ControlKind::Frame, name, x, y, w, h);
-    f.setCaption(caption);
+    C& f = addFrame(name, caption, x, y, w, h);
     f.setBackColor(platform::kButtonFace);  // the picture shows only around the frames
     return f;
   };
@@ -66,41 +55,38 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
     addLine("linBoard", lines[i][0], lines[i][1], lines[i][2], lines[i][3], &board, i).setBorderWidth(5);
 
   C& display = frame("fraDisplay", "Display", 2400, 1320, 1095, 2055);
-  button("cmdHideTurn", "&Hide -->", 360, 240, 615, 495, &display).onClick = [this] {
+  addButton("cmdHideTurn", "&Hide -->", 360, 240, 615, 495, &display).onClick = [this] {
     Handle([&] { cmdHideTurn_Click(); });
   };
-  C& difficulty = label("lblDifficulty", 120, 960, 855, 255, &display);
-  difficulty.setBorder(true);
+  C& difficulty = addBorderedLabel("lblDifficulty", "", 120, 960, 855, 255, &display);
   difficulty.setFont(Bold("Times New Roman", 8.25));
-  button("cmdHideBoard", "H&ide <--", 120, 1440, 615, 495, &display).onClick = [this] {
+  addButton("cmdHideBoard", "H&ide <--", 120, 1440, 615, 495, &display).onClick = [this] {
     Handle([&] { cmdHideBoard_Click(); });
   };
   addTimer("tmrTicTacToe", 100, true).onTimer = [this] { Handle([&] { tmrTicTacToe_Timer(); }); };
 
   C& status = frame("fraStatus", "Game Status", 3600, 240, 1455, 3135);
-  C& turn = label("lblTurn", 120, 240, 1215, 1695, &status, "X");
+  C& turn = addBorderedLabel("lblTurn", "X", 120, 240, 1215, 1695, &status);
   turn.setForeColor(platform::kWhite);
   turn.setBackColor(platform::kBlack);
-  turn.setBorder(true);
   turn.setFont(Bold("Times New Roman", 72));
   turn.onMouseDown = [this](int button, int shift, int, int) { Handle([&] { lblTurn_MouseDown(button, shift); }); };
-  label("lblStatus", 120, 2040, 1215, 255, &status, "Active turn").setBorder(true);
+  addBorderedLabel("lblStatus", "Active turn", 120, 2040, 1215, 255, &status);
   C& delay = add(ControlKind::HScrollBar, "hsbDelay", 120, 2400, 1215, 255, &status);
   delay.setRange(0, 5000);
   delay.setChanges(25, 100);
   delay.setValueWithoutClick(2500);
   delay.onChange = [this] { Handle([&] { hsbDelay_Change(); }); };
   delay.onScroll = delay.onChange;  // the label and the wait follow the drag
-  label("lblDelay", 120, 2760, 1215, 255, &status).setBorder(true);
+  addBorderedLabel("lblDelay", "", 120, 2760, 1215, 255, &status);
 
   C& stats = frame("fraStats", "Game Statistics", 5160, 240, 4095, 3135);
-  button("cmdHideStats", "Hid&e <------ Statistics", 2760, 240, 1215, 495, &stats).onClick = [this] {
+  addButton("cmdHideStats", "Hid&e <------ Statistics", 2760, 240, 1215, 495, &stats).onClick = [this] {
     Handle([&] { cmdHideStats_Click(); });
   };
   const FontSpec terminal = Bold("Terminal", 9);
   auto stat = [&](const char* name, int x, int y, const char* caption) -> C& {
-    C& l = label(name, x, y, 1215, 495, &stats, caption);
-    l.setBorder(true);
+    C& l = addBorderedLabel(name, caption, x, y, 1215, 495, &stats);
     l.setFont(terminal);
     return l;
   };
@@ -117,42 +103,44 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
   stat("lblTieGame", 120, 2040, "Tie Games:");
   stat("lblPlayerT", 1440, 2040, "");
   stat("lblTPercent", 2760, 2040, "");
-  C& winner = label("lblWinner", 120, 2640, 3855, 255, &stats);
-  winner.setBorder(true);
+  C& winner = addBorderedLabel("lblWinner", "", 120, 2640, 3855, 255, &stats);
   winner.setFont(terminal);
   winner.onClick = [this] { Handle([&] { lblWinner_Click(); }); };
 
   C& actions = frame("fraActions", "Game Actions", 120, 3480, 9135, 975);
-  button("cmdNew", "&New Game", 120, 240, 1695, 615, &actions).onClick = [this] { Handle([&] { cmdNew_Click(); }); };
-  button("cmdClear", "&Clear Board", 1920, 240, 1695, 615, &actions).onClick = [this] {
+  addButton("cmdNew", "&New Game", 120, 240, 1695, 615, &actions).onClick = [this] {
+    Handle([&] { cmdNew_Click(); });
+  };
+  addButton("cmdClear", "&Clear Board", 1920, 240, 1695, 615, &actions).onClick = [this] {
     Handle([&] { cmdClear_Click(); });
   };
   C& computer = add(ControlKind::CheckBox, "chkComputer", 3720, 240, 1695, 255, &actions);
   computer.setCaption("En&able ");
   computer.onClick = [this] { Handle([&] { chkComputer_Click(); }); };
-  button("cmdComputer", "Computer &Move", 3720, 600, 1695, 255, &actions).onClick = [this] {
+  addButton("cmdComputer", "Computer &Move", 3720, 600, 1695, 255, &actions).onClick = [this] {
     Handle([&] { cmdComputer_Click(); });
   };
   add(ControlKind::CheckBox, "chkSimulation", 5520, 240, 1695, 255, &actions).setCaption("&Enable");
-  button("cmdSimulation", "Continuous &Play", 5520, 600, 1695, 255, &actions).onClick = [this] {
+  addButton("cmdSimulation", "Continuous &Play", 5520, 600, 1695, 255, &actions).onClick = [this] {
     Handle([&] { cmdSimulation_Click(); });
   };
-  button("cmdDone", "&Done", 7320, 240, 1695, 615, &actions).onClick = [this] { Handle([&] { cmdDone_Click(); }); };
+  addButton("cmdDone", "&Done", 7320, 240, 1695, 615, &actions).onClick = [this] {
+    Handle([&] { cmdDone_Click(); });
+  };
 
-  button("cmdChangeTurn", "Change Turn", 120, 4560, 4455, 255, nullptr).onClick = [this] {
+  addButton("cmdChangeTurn", "Change Turn", 120, 4560, 4455, 255).onClick = [this] {
     Handle([&] { cmdChangeTurn_Click(); });
   };
-  button("cmdBurnTurn", "Burn Turn", 4680, 4560, 4575, 255, nullptr).onClick = [this] {
+  addButton("cmdBurnTurn", "Burn Turn", 4680, 4560, 4575, 255).onClick = [this] {
     Handle([&] { cmdBurnTurn_Click(); });
   };
 
   C& simulation = frame("fraSimulation", "Game Status", 120, 4920, 9135, 735);
-  C& line = label("lblSimulation", 120, 240, 7935, 375, &simulation);
+  C& line = addBorderedLabel("lblSimulation", "", 120, 240, 7935, 375, &simulation);
   line.setForeColor(platform::kWhite);
   line.setBackColor(platform::kBlack);
-  line.setBorder(true);
   line.setFont(Bold("Times New Roman", 12));
-  button("cmdHideStatus", "<-- Hide", 8160, 240, 855, 375, &simulation).onClick = [this] {
+  addButton("cmdHideStatus", "<-- Hide", 8160, 240, 855, 375, &simulation).onClick = [this] {
     Handle([&] { cmdHideStatus_Click(); });
   };
 }
@@ -361,7 +349,7 @@ void TicTacToeWindow::cmdNew_Click() {
   // ends KeepScores early and the outer one would then reset the level and
   // every statistic.
   if (renewing_) return;
-  Hold hold(*this, renewing_);
+  ScopedFlag scoped(*this, renewing_);
   KeepScores = keno::kTrue;
   Load();
   RaiseCount("lblGame");

@@ -6,6 +6,7 @@
 // delay bar paces the computer player and continuous play.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/types.h"
 #include "platform/form.h"
@@ -16,7 +17,6 @@ using keno::Flag;
 using keno::Int16;
 using keno::Int32;
 
-inline constexpr char kFormName[] = "frmTicTacToe";
 inline constexpr char kOnePlayer[] = "[Regular Mode, One Player]";
 inline constexpr char kTwoPlayers[] = "[Regular Mode, Two Players]";
 inline constexpr char kContinuous[] = "[Continuous Play Mode, Zero Players]";
@@ -27,6 +27,7 @@ using Sqrz = std::array<platform::Control*, 9>;
 
 class TicTacToeWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmTicTacToe";
   TicTacToeWindow();
 
   void Form_Load() override;
@@ -179,14 +180,17 @@ class TicTacToeWindow : public platform::Form {
   template <class F>
   void Handle(F&& body);
 
-  // Holds a flag for the length of a procedure; a later opening has its own.
-  struct Hold {
-    Hold(TicTacToeWindow& w, bool& flag) : w(w), flag(flag), opening(w.opening_) { flag = true; }
-    ~Hold() {
+  // Sets a flag for the length of a procedure and clears it at the end,
+  // unless the window was opened again meanwhile: a later opening has its own.
+  struct ScopedFlag {
+    ScopedFlag(TicTacToeWindow& owner, bool& target) : w(owner), flag(target), opening(owner.opening_) {
+      target = true;
+    }
+    ~ScopedFlag() {
       if (w.opening_ == opening) flag = false;
     }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
     TicTacToeWindow& w;
     bool& flag;
     int opening;

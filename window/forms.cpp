@@ -1,7 +1,9 @@
 #include "window/forms.h"
 
-#include <memory>
-
+#include "engine/grid.h"
+#include "engine/main_window.h"
+#include "engine/pattern.h"
+#include "engine/results.h"
 #include "platform/app.h"
 #include "window/help_windows.h"
 #include "window/information_window.h"
@@ -18,21 +20,26 @@
 namespace window {
 
 void RegisterForms() {
-  platform::RegisterForm("Keno", [] { return std::make_unique<KenoWindow>(); });
-  platform::RegisterForm("frmWinning", [] { return std::make_unique<WinningGridWindow>(); });
-  platform::RegisterForm("frmPattern", [] { return std::make_unique<PatternWindow>(); });
-  platform::RegisterForm("frmResults", [] { return std::make_unique<ResultsWindow>(); });
-  platform::RegisterForm("frmBitmapIntro", [] { return std::make_unique<IntroWindow>(); });
-  platform::RegisterForm("frmBitmapAgree", [] { return std::make_unique<AgreeScreen>(); });
-  platform::RegisterForm("frmBitmapDedication", [] { return std::make_unique<DedicationScreen>(); });
-  platform::RegisterForm("frmRating", [] { return std::make_unique<RatingScreen>(); });
-  platform::RegisterForm("frmAbout", [] { return std::make_unique<AboutWindow>(); });
-  platform::RegisterForm("frmHelpDedication", [] { return std::make_unique<HelpDedicationWindow>(); });
-  platform::RegisterForm("frmHelpRating", [] { return std::make_unique<HelpRatingWindow>(); });
-  platform::RegisterForm("frmInformation", [] { return std::make_unique<InformationWindow>(); });
-  platform::RegisterForm("frmInput", [] { return std::make_unique<InputDialog>(); });
-  platform::RegisterForm("frmNumberEntry", [] { return std::make_unique<KeypadWindow>(); });
-  platform::RegisterForm("frmKenoTool", [] { return std::make_unique<ToolbarWindow>(); });
+  platform::RegisterForm<KenoWindow>();
+  platform::RegisterForm<WinningGridWindow>();
+  platform::RegisterForm<PatternWindow>();
+  platform::RegisterForm<ResultsWindow>();
+  platform::RegisterForm<IntroWindow>();
+  platform::RegisterForm<AgreeScreen>();
+  platform::RegisterForm<DedicationScreen>();
+  platform::RegisterForm<RatingScreen>();
+  platform::RegisterForm<AboutWindow>();
+  platform::RegisterForm<HelpDedicationWindow>();
+  platform::RegisterForm<HelpRatingWindow>();
+  platform::RegisterForm<InformationWindow>();
+  platform::RegisterForm<InputDialog>();
+  platform::RegisterForm<KeypadWindow>();
+  platform::RegisterForm<ToolbarWindow>();
+  // The engine reaches these windows through its views.
+  keno::main_window_view.bind<KenoWindow>();
+  keno::grid_view.bind<WinningGridWindow>();
+  keno::pattern_chooser_view.bind<PatternWindow>();
+  keno::results_view.bind<ResultsWindow>();
 }
 
 }  // namespace window

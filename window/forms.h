@@ -2,8 +2,8 @@
 
 namespace window {
 
-// Registers every window of the game by name, so that each is created at its
-// first use.
+// Registers every window of this subsystem, so that each is made at its
+// first use, and binds the engine's views of the windows it reaches.
 void RegisterForms();
 
 }  // namespace window

@@ -18,7 +18,7 @@ std::string ApplicationLine() {
   return std::string(keno::kProductTitle) + " for " + "Windows 95" + " " + "Version 6.0b" + " " + "Standard Edition";
 }
 
-AboutWindow::AboutWindow() : platform::Form("frmAbout") {
+AboutWindow::AboutWindow() : platform::Form(std::string(kName)) {
   setStyle(platform::FormStyle::FixedDialog, false);
   move(2100, 1935, 7920, 4860);
   setFont(kOkFont);
@@ -32,7 +32,7 @@ AboutWindow::AboutWindow() : platform::Form("frmAbout") {
 
 void AboutWindow::Form_Load() { setCaption("About " + ApplicationLine()); }
 
-HelpDedicationWindow::HelpDedicationWindow() : platform::Form("frmHelpDedication") {
+HelpDedicationWindow::HelpDedicationWindow() : platform::Form(std::string(kName)) {
   setCaption("Dedication");
   setStyle(platform::FormStyle::FixedDialog, false);
   setShowInTaskbar(false);
@@ -60,7 +60,7 @@ HelpDedicationWindow::HelpDedicationWindow() : platform::Form("frmHelpDedication
   ok.onClick = [this] { platform::Unload(*this); };
 }
 
-HelpRatingWindow::HelpRatingWindow() : platform::Form("frmHelpRating") {
+HelpRatingWindow::HelpRatingWindow() : platform::Form(std::string(kName)) {
   setCaption("Voluntary Game Rating System Compliance");
   setStyle(platform::FormStyle::FixedDialog, false);
   move(2865, 2460, 6285, 4755);

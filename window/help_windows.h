@@ -2,6 +2,8 @@
 // The Help menu's picture windows: "frmAbout", which its Ok only hides,
 // and the dedication and rating help windows "frmHelpDedication" and
 // "frmHelpRating", which their Ok unloads.
+#include <string_view>
+
 #include "platform/form.h"
 
 namespace window {
@@ -11,17 +13,20 @@ std::string ApplicationLine();
 
 class AboutWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmAbout";
   AboutWindow();
   void Form_Load() override;
 };
 
 class HelpDedicationWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmHelpDedication";
   HelpDedicationWindow();
 };
 
 class HelpRatingWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmHelpRating";
   HelpRatingWindow();
 };
 

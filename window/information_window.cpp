@@ -9,7 +9,7 @@ namespace window {
 using platform::Control;
 using platform::ControlKind;
 
-InformationWindow::InformationWindow() : platform::Form("frmInformation") {
+InformationWindow::InformationWindow() : platform::Form(std::string(kName)) {
   setCaption("Information");
   setStyle(platform::FormStyle::FixedDialog, false);
   move(1710, 1905, 7845, 5580);

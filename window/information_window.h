@@ -2,15 +2,18 @@
 // The Information window "frmInformation": the application line and the
 // memory report, built afresh at every fill; a click on the window fills it
 // again.
+#include <string_view>
+
 #include "platform/form.h"
 
 namespace window {
 
 class InformationWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmInformation";
   InformationWindow();
 
-  // The fill; the main window's menu item calls it by name before showing.
+  // The fill; the main window's menu item runs it before showing the window.
   void Form_Click() override;
 
   static void ClearInformation(platform::Control& txtDestination);

@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "window/input_word.h"
+#include "window/main_window.h"
 #include "window/text_characters.h"
 #include "window/window_routines.h"
 
@@ -31,46 +32,37 @@ Int16 Rounded(double value) {
 
 }  // namespace
 
-InputDialog::InputDialog() : platform::Form("frmInput") {
+InputDialog::InputDialog() : platform::Form(std::string(kName)) {
   setCaption("Input Numbers");
   setStyle(platform::FormStyle::FixedDialog);
   move(3705, 2175, 4080, 4020);
 
   const platform::FontSpec bold{"MS Sans Serif", 8.25, true, false};
-  auto label = [&](const char* name, const char* caption, int left, int top, int width, int height) -> platform::Control& {
-    platform::Control& l = add(ControlKind::Label, name, left, top, width, height);
-    l.setCaption(caption);
-    l.setBorder(true);
-    return l;
+  using Button = ButtonRow<InputDialog>;
+  static const Button kButtons[] = {
+      {"cmdAddNumber", "&Add Number", 120, 1320, &InputDialog::cmdAddNumber_Click},
+      {"cmdRemoveNumber", "&Remove Number", 1800, 1320, &InputDialog::cmdRemoveNumber_Click},
+      {"cmdClearNumbers", "&Clear Numbers", 120, 2160, &InputDialog::cmdClearNumbers_Click},
+      {"cmdUpdate", "&Update", 1800, 2160, &InputDialog::cmdUpdate_Click},
   };
-  auto button = [&](const char* name, const char* caption, int left, int top) -> platform::Control& {
-    platform::Control& b = add(ControlKind::CommandButton, name, left, top, 1215, 495);
-    b.setCaption(caption);
-    return b;
+  static const Button kLowerButtons[] = {
+      {"cmdKeypad", "&Keypad", 120, 3360, &InputDialog::cmdKeypad_Click},
+      {"cmdGetCurrentNumbers", "&Load Current", 1440, 3360, &InputDialog::cmdGetCurrentNumbers_Click},
+      {"cmdDone", "&Done", 2760, 3360, &InputDialog::cmdDone_Click},
   };
 
   // Each label's access key moves the focus to the control that follows it.
-  label("lblPrompt", "&Enter New Number: ", 120, 120, 2895, 285).setFont(bold);
+  addBorderedLabel("lblPrompt", "&Enter New Number: ", 120, 120, 2895, 285).setFont(bold);
   add(ControlKind::TextBox, "txtNumber", 3240, 120, 735, 285);
-  label("lblCurrent", "Current &Numbers: ", 120, 720, 2895, 285).setFont(bold);
+  addBorderedLabel("lblCurrent", "Current &Numbers: ", 120, 720, 2895, 285).setFont(bold);
   add(ControlKind::ListBox, "lstNumbers", 3240, 720, 735, 2010);
-  button("cmdAddNumber", "&Add Number", 120, 1320).setDefault(true);
-  button("cmdRemoveNumber", "&Remove Number", 1800, 1320);
-  button("cmdClearNumbers", "&Clear Numbers", 120, 2160);
-  button("cmdUpdate", "&Update", 1800, 2160);
-  label("lblStatus", "", 120, 2880, 3855, 255);
-  button("cmdKeypad", "&Keypad", 120, 3360);
-  button("cmdGetCurrentNumbers", "&Load Current", 1440, 3360);
-  button("cmdDone", "&Done", 2760, 3360).setCancel(true);
+  addButtons(kButtons, 1215, 495);
+  addBorderedLabel("lblStatus", "", 120, 2880, 3855, 255);
+  addButtons(kLowerButtons, 1215, 495);
+  control("cmdAddNumber").setDefault(true);
+  control("cmdDone").setCancel(true);
 
   control("txtNumber").onChange = [this] { txtNumber_Change(); };
-  control("cmdAddNumber").onClick = [this] { cmdAddNumber_Click(); };
-  control("cmdRemoveNumber").onClick = [this] { cmdRemoveNumber_Click(); };
-  control("cmdClearNumbers").onClick = [this] { cmdClearNumbers_Click(); };
-  control("cmdUpdate").onClick = [this] { cmdUpdate_Click(); };
-  control("cmdKeypad").onClick = [this] { cmdKeypad_Click(); };
-  control("cmdGetCurrentNumbers").onClick = [this] { cmdGetCurrentNumbers_Click(); };
-  control("cmdDone").onClick = [this] { cmdDone_Click(); };
   control("lblPrompt").onClick = [this] {
     Status("Enter numbers here");
     control("txtNumber").setFocus();
@@ -259,24 +251,13 @@ void InputDialog::cmdKeypad_Click() {
 void InputDialog::cmdDone_Click() {
   hide();
   SetInputDialogOpen(kFalse);
-  FocusFormByName("Keno");
+  FocusFormByName(KenoWindow::kName);
   platform::Unload(*this);
 }
 
 void InputDialog::Form_QueryUnload(int& cancel, int cause) {
-  switch (cause) {
-    case platform::kCloseByProgram: return;
-    case platform::kCloseByUser:
-    case platform::kCloseBySessionEnd:
-    case platform::kCloseByTaskManager:
-      // Every close goes through Done, which unloads the dialog itself.
-      cancel = 1;
-      cmdDone_Click();
-      return;
-    default:
-      platform::MsgBox("Unknown unload mode encountered", platform::kCritical, "Input QueryUnload");
-      return;
-  }
+  if (!CloseThroughDone(cancel, cause, [this] { cmdDone_Click(); }))
+    platform::MsgBox("Unknown unload mode encountered", platform::kCritical, "Input QueryUnload");
 }
 
 void InputDialog::Form_Unload(int&) {

@@ -4,6 +4,8 @@
 // them the player numbers. It owns the on-screen keypad while it is open,
 // and its Update with the hidden word shows or hides the main window's
 // Secret button.
+#include <string_view>
+
 #include "engine/types.h"
 #include "platform/form.h"
 #include "window/keypad_owner.h"
@@ -12,6 +14,7 @@ namespace window {
 
 class InputDialog : public platform::Form, public KeypadOwner {
  public:
+  static constexpr std::string_view kName = "frmInput";
   InputDialog();
 
   void Form_Load() override;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "engine/main_window.h"
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/error.h"
@@ -27,15 +28,16 @@ Int32 Fit(std::int64_t v) { return static_cast<Int32>(std::clamp<std::int64_t>(v
 void MoveTo(Control& what, std::int64_t x, std::int64_t y) { what.move(Fit(x), Fit(y), what.width(), what.height()); }
 
 // Shows a start-up screen, whose Load holds it for its wait, and unloads it.
-void ShowScreen(const char* name) {
-  platform::Form& screen = platform::FormNamed(name);
+template <class Screen>
+void ShowScreen() {
+  Screen& screen = platform::TheForm<Screen>();
   screen.show();
   platform::Unload(screen);
 }
 
 }  // namespace
 
-IntroWindow::IntroWindow() : platform::Form("frmBitmapIntro") {
+IntroWindow::IntroWindow() : platform::Form(std::string(kName)) {
   setCaption("Welcome to Ostrel's Keno for Windows 95");
   setStyle(platform::FormStyle::FixedDialog, false);
   move(2400, 1230, 6645, 7050);
@@ -47,23 +49,13 @@ IntroWindow::IntroWindow() : platform::Form("frmBitmapIntro") {
   disclaimer.setBorder(true);
   disclaimer.setPicture(":/pictures/disclaimer.png");
 
-  struct Button {
-    const char* name;
-    const char* caption;
-    int left;
-    void (IntroWindow::*click)();
+  static const ButtonRow<IntroWindow> kButtons[] = {
+      {"cmdDisagree", "&Disagree", 120, 6480, &IntroWindow::cmdDisagree_Click},
+      {"cmdUnsure", "&Unsure", 2280, 6480, &IntroWindow::cmdUnsure_Click},
+      {"cmdAgree", "&Agree", 4440, 6480, &IntroWindow::cmdAgree_Click},
   };
-  static const Button kButtons[] = {
-      {"cmdDisagree", "&Disagree", 120, &IntroWindow::cmdDisagree_Click},
-      {"cmdUnsure", "&Unsure", 2280, &IntroWindow::cmdUnsure_Click},
-      {"cmdAgree", "&Agree", 4440, &IntroWindow::cmdAgree_Click},
-  };
-  for (const Button& b : kButtons) {
-    Control& button = add(ControlKind::CommandButton, b.name, b.left, 6480, 2055, 495);
-    button.setCaption(b.caption);
-    button.setFont(kButtonFont);
-    button.onClick = [this, click = b.click] { (this->*click)(); };
-  }
+  addButtons(kButtons, 2055, 495);
+  for (const auto& b : kButtons) control(b.name).setFont(kButtonFont);
   control("cmdDisagree").setCancel(true);
   control("cmdAgree").setDefault(true);
 
@@ -123,10 +115,10 @@ void IntroWindow::cmdAgree_Click() {
     SmallDelay(2500);
   }
   platform::Unload(*this);
-  ShowScreen("frmBitmapAgree");
-  ShowScreen("frmBitmapDedication");
-  if (RatingEngaged == keno::kTrue) ShowScreen("frmRating");
-  if (SecretGameActive == keno::kFalse) platform::FormNamed("Keno").show();
+  ShowScreen<AgreeScreen>();
+  ShowScreen<DedicationScreen>();
+  if (RatingEngaged == keno::kTrue) ShowScreen<RatingScreen>();
+  if (SecretGameActive == keno::kFalse) keno::Keno().show();
 }
 
 void IntroWindow::cmdDisagree_Click() {

@@ -2,6 +2,8 @@
 // The start-up window "frmBitmapIntro": the terms with Agree, Disagree and
 // Unsure. Agree runs the logo animation and then the start-up screens, one
 // after another, and finally the main window.
+#include <string_view>
+
 #include "engine/types.h"
 #include "platform/form.h"
 
@@ -9,6 +11,7 @@ namespace window {
 
 class IntroWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmBitmapIntro";
   IntroWindow();
 
   void Form_Load() override;

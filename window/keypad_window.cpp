@@ -24,7 +24,7 @@ KeypadOwner& OwnerOf(platform::Control& box) {
 
 }  // namespace
 
-KeypadWindow::KeypadWindow() : platform::Form("frmNumberEntry") {
+KeypadWindow::KeypadWindow() : platform::Form(std::string(kName)) {
   setCaption("Keno Keypad");
   setStyle(platform::FormStyle::FixedToolWindow, false);
   move(7935, 2160, 2310, 3105);

@@ -6,6 +6,7 @@
 // presses the owner's Update.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/types.h"
 #include "platform/form.h"
@@ -14,6 +15,7 @@ namespace window {
 
 class KeypadWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmNumberEntry";
   using KeyArray = std::array<platform::Control*, 13>;
 
   KeypadWindow();

@@ -2,6 +2,7 @@
 // The main window "Keno": the one window that lives for the whole game.
 // Closing it ends the program.
 #include <string>
+#include <string_view>
 
 #include "engine/main_window.h"
 #include "engine/types.h"
@@ -12,6 +13,7 @@ namespace window {
 
 class KenoWindow : public platform::Form, public keno::MainWindowView {
  public:
+  static constexpr std::string_view kName = "Keno";
   KenoWindow();
 
   void Form_Initialize() override;

@@ -7,22 +7,19 @@
 #include "engine/status.h"
 #include "platform/app.h"
 #include "platform/convert.h"
+#include "window/help_windows.h"
+#include "window/hidden_windows.h"
+#include "window/information_window.h"
+#include "window/input_dialog.h"
 #include "window/main_window.h"
+#include "window/pattern_window.h"
+#include "window/toolbar_window.h"
 #include "window/window_pause.h"
 #include "window/window_routines.h"
 
 namespace window {
 
 using namespace keno;
-
-namespace {
-
-// Windows that are built later do nothing until they exist.
-void ShowIfKnown(std::string_view name, bool modal) {
-  if (platform::FormRegistered(name)) platform::FormNamed(name).show(modal);
-}
-
-}  // namespace
 
 void KenoWindow::WireCommands() {
   auto on = [this](std::string_view name, std::function<void()> handler) { control(name).onClick = std::move(handler); };
@@ -42,7 +39,7 @@ void KenoWindow::WireCommands() {
   on("cmdQuit", [this] { cmdQuit_Click(); });
   on("mnuExit", [this] { cmdQuit_Click(); });
   on("cmdOptions", [this] { cmdOptions_Click(); });
-  on("cmdPatternPlay", [] { ShowIfKnown("frmPattern", true); });
+  on("cmdPatternPlay", [] { platform::TheForm<PatternWindow>().show(true); });
   on("cmdRules", [] { platform::MsgBox("This feature is not yet implemented", platform::kExclamation, kProductTitle); });
   on("cmdCommandShell",
      [] { platform::MsgBox("This feature is not yet implemented", platform::kCritical, kProductTitle); });
@@ -51,21 +48,20 @@ void KenoWindow::WireCommands() {
   on("mnuStatus", [this] { mnuStatus_Click(); });
   on("mnuToolbar", [this] { mnuToolbar_Click(); });
   on("mnuWinningGrid", [this] { mnuWinningGrid_Click(); });
-  on("mnuAbout", [] { ShowIfKnown("frmAbout", true); });
-  on("mnuDedication", [] { ShowIfKnown("frmHelpDedication", true); });
-  on("mnuRating", [] { ShowIfKnown("frmHelpRating", true); });
+  on("mnuAbout", [] { platform::TheForm<AboutWindow>().show(true); });
+  on("mnuDedication", [] { platform::TheForm<HelpDedicationWindow>().show(true); });
+  on("mnuRating", [] { platform::TheForm<HelpRatingWindow>().show(true); });
   on("mnuInformation", [] {
-    if (!platform::FormRegistered("frmInformation")) return;
-    platform::Form& info = platform::FormNamed("frmInformation");
+    InformationWindow& info = platform::TheForm<InformationWindow>();
     info.load();
-    info.call("Form_Click");
+    info.Form_Click();
     info.show(true);
   });
   on("cboSpots", [this] { cboSpots_Click(); });
   on("lblStatus", [this] { lblStatus_Click(); });
   on("cmdSecret", [this] {
     Report("You have found the secret");
-    ShowIfKnown("frmSecret", false);
+    secret_panel_view().show();
   });
   on("cmdSimulation", [this] { cmdSimulation_Click(); });
   control("txtPattern").onGotFocus = [this] { control("cmdQuickplay").setFocus(); };
@@ -119,8 +115,8 @@ void KenoWindow::cmdDisplay_Click() { DisplayNumbers(); }
 
 void KenoWindow::cmdInput_Click() {
   Report("Inputting player numbers");
-  SetReturnFormName("Keno");
-  ShowIfKnown("frmInput", false);
+  SetReturnFormName(kName);
+  platform::TheForm<InputDialog>().show();
 }
 
 void KenoWindow::cmdQuit_Click() { platform::Unload(*this); }
@@ -185,7 +181,7 @@ void KenoWindow::mnuToolbar_Click() {
     FetchToolbar();
     return;
   }
-  if (platform::Form* toolbar = platform::ExistingForm("frmKenoTool")) platform::Unload(*toolbar);
+  if (ToolbarWindow* toolbar = platform::ExistingForm<ToolbarWindow>()) platform::Unload(*toolbar);
 }
 
 void KenoWindow::mnuWinningGrid_Click() {

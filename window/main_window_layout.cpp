@@ -17,19 +17,12 @@ void KenoWindow::Layout() {
   add(ControlKind::CommandButton, "cmdQuickpick", 240, 240, 1575, 1455).setCaption("Q&uickpick");
   add(ControlKind::CommandButton, "cmdDisplay", 240, 1920, 1575, 1455).setCaption("Displ&ay Numbers");
 
-  auto bordered = [this](const char* name, const char* caption, int l, int t, int w, int h) -> platform::Control& {
-    platform::Control& label = add(ControlKind::Label, name, l, t, w, h);
-    label.setCaption(caption);
-    label.setBorder(true);
-    return label;
-  };
   // A section: its bordered heading, then a frame of three options side by side.
   using Option = std::pair<const char*, const char*>;
   auto section = [&](const char* heading, const char* headingText, const char* frame, const char* frameText,
                      int top, const Option (&options)[3]) {
-    bordered(heading, headingText, 2040, top, 4815, 255);
-    platform::Control& group = add(ControlKind::Frame, frame, 2040, top + 480, 4815, 975);
-    group.setCaption(frameText);
+    addBorderedLabel(heading, headingText, 2040, top, 4815, 255);
+    platform::Control& group = addFrame(frame, frameText, 2040, top + 480, 4815, 975);
     const int lefts[] = {240, 1800, 3480};
     for (int i = 0; i < 3; ++i)
       add(ControlKind::OptionButton, options[i].first, lefts[i], 240, 1215, 495, &group).setCaption(options[i].second);
@@ -42,7 +35,7 @@ void KenoWindow::Layout() {
   add(ControlKind::CommandButton, "cmdRules", 120, 3600, 3255, 615).setCaption("Input Rules");
   add(ControlKind::CommandButton, "cmdPatternPlay", 3480, 3600, 1695, 615).setCaption("Pattern Play");
   add(ControlKind::CommandButton, "cmdCommandShell", 5280, 3600, 1815, 615).setCaption("&Command Shell");
-  bordered("lblCurrentPattern", "Current Pattern:", 120, 4320, 2175, 255);
+  addBorderedLabel("lblCurrentPattern", "Current Pattern:", 120, 4320, 2175, 255);
   add(ControlKind::TextBox, "txtPattern", 2400, 4320, 8055, 285);
 
   add(ControlKind::CommandButton, "cmdInput", 7200, 120, 3375, 495).setCaption("&Input Numbers");
@@ -50,7 +43,7 @@ void KenoWindow::Layout() {
   options.setCaption("Op&tions");
   options.setVisible(false);
   options.setEnabled(false);
-  bordered("lblSpots", "Sp&ots", 7200, 840, 1575, 315);
+  addBorderedLabel("lblSpots", "Sp&ots", 7200, 840, 1575, 315);
   add(ControlKind::ComboBox, "cboSpots", 9000, 840, 1575, 315);
   platform::Control& quickplay = add(ControlKind::CommandButton, "cmdQuickplay", 7200, 1320, 3375, 495);
   quickplay.setCaption("Quic&kplay");
@@ -67,7 +60,7 @@ void KenoWindow::Layout() {
   simulation.setCaption("Si&mulation");
   simulation.setVisible(false);
 
-  platform::Control& status = bordered("lblStatus", "", 0, 4680, 10485, 615);
+  platform::Control& status = addBorderedLabel("lblStatus", "", 0, 4680, 10485, 615);
   status.setForeColor(platform::kWhite);
   status.setBackColor(platform::kBlack);
   status.setFont({"Times New Roman", 18, true, true});

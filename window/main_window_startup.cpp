@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
+#include "window/intro_window.h"
 #include "window/main_window.h"
 #include "window/window_routines.h"
 
@@ -18,7 +19,7 @@ namespace window {
 
 using namespace keno;
 
-KenoWindow::KenoWindow() : platform::Form("Keno") {
+KenoWindow::KenoWindow() : platform::Form(std::string(kName)) {
   Layout();
   BindControls(*this);
   WireCommands();
@@ -156,7 +157,7 @@ void KenoWindow::InitializeAvailability() {
 }
 
 void KenoWindow::KillIntroduction() {
-  if (platform::Form* intro = platform::ExistingForm("frmBitmapIntro"); intro && intro->loaded())
+  if (IntroWindow* intro = platform::ExistingForm<IntroWindow>(); intro && intro->loaded())
     platform::Unload(*intro);
 }
 

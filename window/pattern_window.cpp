@@ -25,7 +25,7 @@ const PatternOption kOptions[] = {
 
 }  // namespace
 
-PatternWindow::PatternWindow() : platform::Form("frmPattern") {
+PatternWindow::PatternWindow() : platform::Form(std::string(kName)) {
   setCaption("Pattern Play");
   setStyle(platform::FormStyle::FixedDialog);
   move(4200, 1860, 2280, 5295);

@@ -1,6 +1,7 @@
 #pragma once
 // The pattern chooser "frmPattern": nine options and a Done button.
 #include <string>
+#include <string_view>
 
 #include "platform/form.h"
 
@@ -8,6 +9,7 @@ namespace window {
 
 class PatternWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmPattern";
   PatternWindow();
 
   void Form_Load() override;

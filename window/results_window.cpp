@@ -10,7 +10,7 @@ namespace window {
 
 using platform::ControlKind;
 
-ResultsWindow::ResultsWindow() : platform::Form("frmResults") {
+ResultsWindow::ResultsWindow() : platform::Form(std::string(kName)) {
   setCaption("Results");
   setStyle(platform::FormStyle::FixedDialog);
   move(2925, 3225, 5550, 2715);

@@ -1,6 +1,8 @@
 #pragma once
 // The results window "frmResults": the results text and the match percentage,
 // shown for a counted pause after every evaluated game.
+#include <string_view>
+
 #include "engine/types.h"
 #include "platform/form.h"
 
@@ -8,6 +10,7 @@ namespace window {
 
 class ResultsWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmResults";
   ResultsWindow();
 
   void Form_Load() override;

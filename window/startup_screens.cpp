@@ -1,6 +1,7 @@
 #include "window/startup_screens.h"
 
 #include "platform/app.h"
+#include "window/hidden_windows.h"
 #include "window/startup_state.h"
 #include "window/window_pause.h"
 
@@ -55,7 +56,7 @@ void WaitingScreen::kill_delay() { KillDelay(); }
 
 void WaitingScreen::EndWaitOnClick(Control& c) { c.onClick = [this] { kill_delay(); }; }
 
-AgreeScreen::AgreeScreen() : WaitingScreen("frmBitmapAgree") {
+AgreeScreen::AgreeScreen() : WaitingScreen(std::string(kName)) {
   setCaption("Agreement of Terms -- Thank You");
   move(3990, 2145, 4230, 4605);
 
@@ -88,7 +89,7 @@ AgreeScreen::AgreeScreen() : WaitingScreen("frmBitmapAgree") {
   maker.onKeyPress = [this](int&) { kill_delay(); };
 }
 
-DedicationScreen::DedicationScreen() : WaitingScreen("frmBitmapDedication") {
+DedicationScreen::DedicationScreen() : WaitingScreen(std::string(kName)) {
   setCaption("Dedication");
   move(2640, 3105, 6525, 2625);
   struct Picture {
@@ -118,7 +119,7 @@ void DedicationScreen::imgName_MouseDown(int, int shift) {
   kill_delay();
 }
 
-RatingScreen::RatingScreen() : WaitingScreen("frmRating") {
+RatingScreen::RatingScreen() : WaitingScreen(std::string(kName)) {
   setCaption("Voluntary Game Rating System Compliance");
   move(2865, 2460, 6285, 4755);
   setPicture(":/pictures/rating.png");
@@ -129,11 +130,8 @@ void RatingScreen::Form_MouseDown(int, int shift, int, int) {
   setCaption("Secret Game Activated");
   kill_delay();
   platform::MsgBox(kSecretBonusGameText, platform::kInformation, "Secret Bonus Game");
-  // Until the tic tac toe game is part of the program, the main window
-  // follows the box as usual.
-  if (!platform::FormRegistered("frmTicTacToe")) return;
   SecretGameActive = keno::kTrue;
-  platform::FormNamed("frmTicTacToe").show();
+  secret_game_view().show();
 }
 
 }  // namespace window

@@ -3,6 +3,8 @@
 // the dedication screen "frmBitmapDedication" and the rating screen
 // "frmRating". Each holds itself on screen for a counted pause that a click
 // on it, on any of its pictures or labels, or a key ends.
+#include <string_view>
+
 #include "engine/types.h"
 #include "platform/form.h"
 
@@ -28,11 +30,13 @@ class WaitingScreen : public platform::Form {
 
 class AgreeScreen : public WaitingScreen {
  public:
+  static constexpr std::string_view kName = "frmBitmapAgree";
   AgreeScreen();
 };
 
 class DedicationScreen : public WaitingScreen {
  public:
+  static constexpr std::string_view kName = "frmBitmapDedication";
   DedicationScreen();
 
  private:
@@ -41,6 +45,7 @@ class DedicationScreen : public WaitingScreen {
 
 class RatingScreen : public WaitingScreen {
  public:
+  static constexpr std::string_view kName = "frmRating";
   RatingScreen();
 
   void Form_MouseDown(int button, int shift, int x, int y) override;

@@ -7,6 +7,7 @@
 #include "engine/main_window.h"
 #include "engine/status.h"
 #include "platform/app.h"
+#include "window/input_dialog.h"
 #include "window/window_routines.h"
 
 namespace window {
@@ -43,7 +44,7 @@ const Command* CommandOf(const std::string& key) {
 
 }  // namespace
 
-ToolbarWindow::ToolbarWindow() : platform::Form("frmKenoTool") {
+ToolbarWindow::ToolbarWindow() : platform::Form(std::string(kName)) {
   setCaption("Keno Toolbar");
   setStyle(platform::FormStyle::FixedToolWindow);
   move(6630, 2340, 4920, 1140);
@@ -118,8 +119,8 @@ void ToolbarWindow::tlbKeno_ButtonClick(const ToolbarButton& button) {
   (MainWindow().*command->handler)();
   if (button.key == "Input") {
     // The dialog gives the focus back to the toolbar when it closes.
-    SetReturnFormName("frmKenoTool");
-    platform::FormNamed("frmInput").setFocus();
+    SetReturnFormName(kName);
+    platform::TheForm<InputDialog>().setFocus();
     ClearStatus(*this);
     return;
   }

@@ -2,6 +2,8 @@
 // The toolbar window "frmKenoTool": a row of picture buttons that press the
 // main window's commands, refused while a game or the simulation runs, and
 // its own status line.
+#include <string_view>
+
 #include "platform/control.h"
 #include "platform/form.h"
 
@@ -9,6 +11,7 @@ namespace window {
 
 class ToolbarWindow : public platform::Form {
  public:
+  static constexpr std::string_view kName = "frmKenoTool";
   ToolbarWindow();
 
   void Form_Load() override;

@@ -6,20 +6,12 @@
 #include "engine/status.h"
 #include "platform/app.h"
 #include "platform/convert.h"
+#include "window/keypad_window.h"
+#include "window/toolbar_window.h"
 
 namespace window {
 
-namespace {
-
-// Windows built later may not exist in every build; routines that show them
-// do nothing until they do.
-platform::Form* Known(std::string_view name) {
-  return platform::FormRegistered(name) ? &platform::FormNamed(name) : nullptr;
-}
-
-}  // namespace
-
-void SetReturnFormName(const std::string& name) { keno::ReturnFormName = name; }
+void SetReturnFormName(std::string_view name) { keno::ReturnFormName = name; }
 std::string GetReturnFormName() { return keno::ReturnFormName; }
 void SetToolbarShown(Flag flag) { keno::ToolbarShown = flag; }
 Flag GetToolbarShown() { return keno::ToolbarShown; }
@@ -29,24 +21,24 @@ void SetKeypadTarget(platform::Control* box) { keno::KeypadTarget = box; }
 platform::Control* GetKeypadTarget() { return keno::KeypadTarget; }
 
 void ShowNumberEntry() {
-  if (auto* keypad = Known("frmNumberEntry")) keypad->show();
+  platform::TheForm<KeypadWindow>().show();
 }
 
 void HideNumberEntry() {
-  if (auto* keypad = Known("frmNumberEntry")) keypad->hide();
+  platform::TheForm<KeypadWindow>().hide();
 }
 
 void ShowKeno() { keno::Keno().show(); }
 
 void HideToolbar() {
-  if (auto* toolbar = Known("frmKenoTool")) toolbar->hide();
+  platform::TheForm<ToolbarWindow>().hide();
   keno::Keno().setFocus();
 }
 
 void FetchToolbar() {
   keno::UpdateSystemStatus(keno::Keno(), "Fetching toolbar", 0, 0);
   keno::SetControlsEnabled(keno::Keno(), keno::kFalse);
-  if (auto* toolbar = Known("frmKenoTool")) toolbar->show();
+  platform::TheForm<ToolbarWindow>().show();
   keno::SetControlsEnabled(keno::Keno(), keno::kTrue);
 }
 
@@ -100,7 +92,7 @@ void ClearAndFocus(platform::Control& box) {
   platform::MsgBox("Attempt to set invisible focus", platform::kCritical, "Clear text and retry");
 }
 
-void FocusFormByName(const std::string& name) {
+void FocusFormByName(std::string_view name) {
   for (platform::Form* form : platform::LoadedForms()) {
     if (form->name() != name) continue;
     try {
@@ -109,6 +101,20 @@ void FocusFormByName(const std::string& name) {
       // A hidden window cannot take the focus; the caller has nothing to undo.
     }
     return;
+  }
+}
+
+bool CloseThroughDone(int& cancel, int cause, const std::function<void()>& done) {
+  switch (cause) {
+    case platform::kCloseByProgram: return true;
+    case platform::kCloseByUser:
+    case platform::kCloseBySessionEnd:
+    case platform::kCloseByTaskManager:
+      cancel = 1;
+      done();
+      return true;
+    default:
+      return false;
   }
 }
 

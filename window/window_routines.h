@@ -2,7 +2,9 @@
 // Routines the windows share: window-state accessors, showing and hiding the
 // keypad, toolbar and main window, list tests and the numeric list sort,
 // and focus helpers.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/types.h"
 #include "platform/control.h"
@@ -12,7 +14,7 @@ namespace window {
 using keno::Flag;
 using keno::Int16;
 
-void SetReturnFormName(const std::string& name);
+void SetReturnFormName(std::string_view name);
 std::string GetReturnFormName();
 void SetToolbarShown(Flag flag);
 Flag GetToolbarShown();
@@ -38,6 +40,11 @@ Flag FocusListItem(platform::Control& list, Int16 index);
 void SortListNumbers(platform::Control& list);
 void SwapListElements(platform::Control& list, Int16 i, Int16 j);
 void ClearAndFocus(platform::Control& box);
-void FocusFormByName(const std::string& name);
+void FocusFormByName(std::string_view name);
+
+// A number dialog's close request: the program's own unload goes through;
+// the close box, the session's end and the task manager are turned into the
+// dialog's Done, which unloads it itself. False for a cause it does not know.
+bool CloseThroughDone(int& cancel, int cause, const std::function<void()>& done);
 
 }  // namespace window

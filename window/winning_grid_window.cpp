@@ -11,7 +11,7 @@ namespace window {
 using namespace keno;
 using platform::ControlKind;
 
-WinningGridWindow::WinningGridWindow() : platform::Form("frmWinning") {
+WinningGridWindow::WinningGridWindow() : platform::Form(std::string(kName)) {
   setCaption("Winning Numbers");
   setStyle(platform::FormStyle::FixedToolWindow);
   move(4425, 2670, 2895, 2985);

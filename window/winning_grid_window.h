@@ -1,6 +1,8 @@
 #pragma once
 // The winning grid window "frmWinning": the board as 80 display-only check
 // boxes and a Quickplay button.
+#include <string_view>
+
 #include "engine/grid.h"
 #include "platform/form.h"
 
@@ -8,6 +10,7 @@ namespace window {
 
 class WinningGridWindow : public platform::Form, public keno::GridView {
  public:
+  static constexpr std::string_view kName = "frmWinning";
   WinningGridWindow();
 
   void Form_Load() override;

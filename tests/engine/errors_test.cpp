@@ -12,9 +12,13 @@
 #include "engine/status.h"
 #include "platform/app.h"
 #include "platform/error.h"
+#include "platform/testing.h"
 #include "engine/main_window.h"
 #include "tests/support/keno_test.h"
 #include "tests/support/passes.h"
+#include "secret/secret_panel.h"
+#include "window/help_windows.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -37,8 +41,7 @@ class ErrorsTest : public testing_support::KenoTest {
     SetSystemStatus(kTrue);
     SetSystemDelayOn(kTrue);
     SetSystemDelayInterval(kWait);
-    platform::FormNamed("Keno");
-    statusTexts.clear();  // the empty caption the label is built with
+    platform::TheForm<window::KenoWindow>();
   }
 
   void ExpectFileNotFoundBox() {
@@ -181,6 +184,16 @@ TEST_F(ErrorsTest, AMisspelledNameInAHandlerFailsTheTestByName) {
   EXPECT_NONFATAL_FAILURE(Run(MisspelledControl), "No such control: Keno.cmdQuickPlayy");
   EXPECT_NONFATAL_FAILURE(Run(MisspelledProcedure), "No such procedure: Keno.cmdQuickplay_Clik");
   EXPECT_NONFATAL_FAILURE(Run(MisspelledWindow), "No such window: frmWinnning");
+}
+
+// A window the game shows that is not part of the program (its registration
+// taken back here) fails in the same way: nothing passes over it quietly.
+TEST_F(ErrorsTest, AWindowThatIsNotThereFailsTheTestByName) {
+  ASSERT_TRUE(StartGame());
+  platform::RegisterForm(std::string(window::AboutWindow::kName), nullptr);
+  platform::RegisterForm(std::string(secret::SecretPanel::kName), nullptr);
+  EXPECT_NONFATAL_FAILURE(Run([] { platform::TriggerMenu(KenoControl("mnuAbout")); }), "No such window: frmAbout");
+  EXPECT_NONFATAL_FAILURE(Run([] { KenoControl("cmdSecret").click(); }), "No such window: frmSecret");
 }
 
 TEST_F(ErrorsTest, AMissingNameTheTestExpectsIsTheGamesRunTimeError) {

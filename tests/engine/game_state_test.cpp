@@ -11,6 +11,7 @@
 #include "platform/convert.h"
 #include "tests/support/keno_test.h"
 #include "tests/support/passes.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(GameStateTest, ShowNumberOfSpotsSelectsTheEntryThroughTheSpotsListsClick)
   ASSERT_TRUE(StartKeno());
   constexpr Int16 kWait = 4;
   SetSystemDelayInterval(kWait);
-  platform::Control& spots = platform::FormNamed("Keno").control("cboSpots");
+  platform::Control& spots = platform::TheForm<window::KenoWindow>().control("cboSpots");
 
   for (Int16 n : {Int16{0}, Int16{11}, Int16{-1}, Int16{32767}}) {
     statusTexts.clear();

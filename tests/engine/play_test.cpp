@@ -13,6 +13,9 @@
 #include "engine/random_seed.h"
 #include "engine/status.h"
 #include "tests/support/game_test.h"
+#include "window/main_window.h"
+#include "window/results_window.h"
+#include "window/winning_grid_window.h"
 
 namespace {
 
@@ -83,10 +86,10 @@ TEST_F(PlayTest, DrawsTwentyNumbersOneByOneOnTheStatusLineAndTheGrid) {
 
   // The results leave every winning number ticked and the player's green.
   EXPECT_EQ(GridBoxes(platform::kChecked), winning);
-  platform::Form& grid = platform::FormNamed("frmWinning");
+  platform::Form& grid = platform::TheForm<window::WinningGridWindow>();
   for (Int16 n : players) EXPECT_EQ(grid.control("chkWinningGrid", n - 1).backColor(), kGreen);
   EXPECT_FALSE(ResultsText.empty());
-  EXPECT_FALSE(platform::FormNamed("frmResults").loaded());
+  EXPECT_FALSE(platform::TheForm<window::ResultsWindow>().loaded());
   EXPECT_EQ(SystemDelayInterval, DefaultDelayInterval);
   EXPECT_EQ(SystemBusy, kFalse);
   EXPECT_EQ(GameInProgress(), kFalse);
@@ -192,7 +195,7 @@ TEST_F(PlayTest, AClosingProgramEndsAQuickPlayInsideTheDrawWithoutResumingIt) {
     if (picking && !posted && !text.empty() && text != "Picking winning numbers") {
       // Arrives in the wait that holds the first drawn number.
       posted = true;
-      Post([] { platform::RequestClose(platform::FormNamed("Keno"), platform::kCloseByUser); });
+      Post([] { platform::RequestClose(platform::TheForm<window::KenoWindow>(), platform::kCloseByUser); });
     }
   };
   EXPECT_FALSE(Run(QuickPlay));
@@ -206,7 +209,7 @@ TEST_F(PlayTest, AClosingProgramEndsAQuickPlayInsideTheDrawWithoutResumingIt) {
   EXPECT_EQ(WinningNumbersValid, kFalse);
   EXPECT_EQ(Wins + Losses, 0);
   EXPECT_TRUE(ResultsText.empty());
-  EXPECT_EQ(platform::ExistingForm("frmResults"), nullptr);
+  EXPECT_EQ(platform::ExistingForm<window::ResultsWindow>(), nullptr);
   EXPECT_EQ(GameInProgress(), kFalse);
   EXPECT_EQ(SystemMode, "True");
 }
@@ -263,11 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, SecondRequestTest,
     ::testing::Combine(
         ::testing::Values(
-            Request{"PlayButton", [] { platform::FormNamed("Keno").control("cmdPlay").click(); }},
-            Request{"QuickplayButton", [] { platform::FormNamed("Keno").control("cmdQuickplay").click(); }},
-            Request{"SimulationTick", [] { platform::FormNamed("Keno").control("tmrSimulation").onTimer(); }},
-            Request{"GridQuickplay", [] { platform::FormNamed("frmWinning").control("cmdQuickplay").click(); }},
-            Request{"QuickpickButton", [] { platform::FormNamed("Keno").control("cmdQuickpick").click(); }, false},
+            Request{"PlayButton", [] { platform::TheForm<window::KenoWindow>().control("cmdPlay").click(); }},
+            Request{"QuickplayButton", [] { platform::TheForm<window::KenoWindow>().control("cmdQuickplay").click(); }},
+            Request{"SimulationTick", [] { platform::TheForm<window::KenoWindow>().control("tmrSimulation").onTimer(); }},
+            Request{"GridQuickplay", [] { platform::TheForm<window::WinningGridWindow>().control("cmdQuickplay").click(); }},
+            Request{"QuickpickButton", [] { platform::TheForm<window::KenoWindow>().control("cmdQuickpick").click(); }, false},
             Request{"MatchNumbers", MatchNumbers}),
         ::testing::Values(Moment::Draw, Moment::ResultsPause)),
     [](const auto& info) {

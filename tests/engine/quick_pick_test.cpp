@@ -9,6 +9,7 @@
 #include "engine/random_seed.h"
 #include "engine/status.h"
 #include "tests/support/game_test.h"
+#include "window/winning_grid_window.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_P(QuickPickTest, PicksWhatTheMethodSays) {
     for (Int16 n = 1; n <= 80; ++n)
       if (PlayerNumberAvailable(n) == kFalse) taken.push_back(n);
     EXPECT_EQ(taken, numbers);
-    platform::Form& grid = platform::FormNamed("frmWinning");
+    platform::Form& grid = platform::TheForm<window::WinningGridWindow>();
     for (Int16 n = 1; n <= 80; ++n) {
       const bool player = std::binary_search(numbers.begin(), numbers.end(), n);
       EXPECT_EQ(grid.control("chkWinningGrid", n - 1).backColor(), player ? kGreen : platform::kButtonFace) << n;

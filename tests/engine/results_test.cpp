@@ -11,6 +11,8 @@
 #include "engine/pattern.h"
 #include "engine/status.h"
 #include "tests/support/game_test.h"
+#include "window/main_window.h"
+#include "window/results_window.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ class VerdictTest : public ResultsTest, public ::testing::WithParamInterface<Ver
 
 TEST_P(VerdictTest, PaintTheMainWindowAndThenRestoreTheButtonFace) {
   ASSERT_TRUE(StartQuickly());
-  platform::Form& keno = platform::FormNamed("Keno");
+  platform::Form& keno = platform::TheForm<window::KenoWindow>();
   std::vector<std::pair<std::string, platform::Color>> seen;
   std::vector<platform::Color> statusLine;
   platform::Color duringResults = 0;
@@ -142,8 +144,8 @@ TEST_F(ResultsTest, NoResultsWindowOpensWhileTheSimulationTimerRuns) {
   ASSERT_TRUE(StartQuickly());
   SkipResultsWindow();
   ASSERT_TRUE(Evaluate(kThreeOfSeven, kTopFourteen, "None"));
-  EXPECT_EQ(platform::ExistingForm("frmResults"), nullptr);
-  EXPECT_EQ(platform::FormNamed("Keno").backColor(), platform::kButtonFace);
+  EXPECT_EQ(platform::ExistingForm<window::ResultsWindow>(), nullptr);
+  EXPECT_EQ(platform::TheForm<window::KenoWindow>().backColor(), platform::kButtonFace);
   const auto shown = ShownStatusTexts();
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "Controls disabled"), 0);
 }

@@ -13,6 +13,7 @@
 #include "platform/color.h"
 #include "tests/support/keno_test.h"
 #include "tests/support/passes.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ class StatusTest : public testing_support::KenoTest {
     SetSystemStatus(kTrue);
     SetSystemDelayOn(kTrue);
     SetSystemDelayInterval(kWait);
-    platform::FormNamed("Keno");
-    statusTexts.clear();  // the empty caption the label is built with
+    platform::TheForm<window::KenoWindow>();
   }
 
   static void Register(const std::string& name, const TestWindow::Controls& controls) {
@@ -383,7 +383,7 @@ TEST_F(StatusTest, TheLongFormTakesEachLoopsEndWhenTheLoopStarts) {
 }
 
 TEST_F(StatusTest, AddNumbersToStatusPilesTheNumbersUpEachHeldForAWait) {
-  platform::Form& keno = platform::FormNamed("Keno");
+  platform::Form& keno = platform::TheForm<window::KenoWindow>();
   struct Case {
     std::string before;
     std::vector<Int16> numbers;

@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/platform/test_form.h"
 
@@ -31,7 +34,6 @@ std::vector<std::string> Names(const std::vector<Form*>& forms) {
 
 TEST_F(FormsTest, InitializeRunsAtFirstUseByNameAndLoadAtFirstShow) {
   Register("frmLife");
-  EXPECT_TRUE(platform::FormRegistered("frmLife"));
   EXPECT_EQ(platform::ExistingForm("frmLife"), nullptr);
 
   auto& form = platform::TheForm<TestForm>("frmLife");
@@ -59,9 +61,65 @@ TEST_F(FormsTest, InitializeRunsAtFirstUseByNameAndLoadAtFirstShow) {
   form.show();
   EXPECT_EQ(form.log.size(), 2u) << "a loaded window loads once";
 
-  EXPECT_FALSE(platform::FormRegistered("frmNobody"));
   testing_support::ExpectMissingNames();
   EXPECT_EQ(ErrorOf([] { platform::FormNamed("frmNobody"); }), platform::kControlNotFound);
+}
+
+// Windows that name themselves, and a view one of them implements.
+class Counter {
+ public:
+  int count = 0;
+
+ protected:
+  ~Counter() = default;
+};
+class CountingForm : public Form, public Counter {
+ public:
+  static constexpr std::string_view kName = "frmCounting";
+  CountingForm() : Form(std::string(kName)) {}
+};
+class UnregisteredForm : public Form {
+ public:
+  static constexpr std::string_view kName = "frmUnregistered";
+  UnregisteredForm() : Form(std::string(kName)) {}
+};
+
+TEST_F(FormsTest, AWindowByTypeIsMadeOnceAndItsViewFindsItOnceForEachProgram) {
+  platform::RegisterForm<CountingForm>();
+  EXPECT_EQ(platform::ExistingForm<CountingForm>(), nullptr);
+  CountingForm& form = platform::TheForm<CountingForm>();
+  EXPECT_EQ(&platform::TheForm<CountingForm>(), &form);
+  EXPECT_EQ(&platform::FormNamed("frmCounting"), &form);
+  EXPECT_EQ(platform::ExistingForm<CountingForm>(), &form);
+
+  platform::FormView<Counter> view;
+  view.bind<CountingForm>();
+  view().count = 3;
+  EXPECT_EQ(form.count, 3);
+  EXPECT_EQ(&view.form(), &form);
+
+  // The windows of a forgotten program are found afresh.
+  platform::ResetForTests();
+  EXPECT_EQ(platform::ExistingForm<CountingForm>(), nullptr);
+  EXPECT_EQ(view().count, 0);
+  EXPECT_EQ(&view.form(), platform::ExistingForm<CountingForm>());
+}
+
+TEST_F(FormsTest, AWindowThatIsNotThereFailsAsAMissingName) {
+  testing_support::ExpectMissingNames();
+  platform::FormView<> unbound;
+  EXPECT_EQ(ErrorOf([] { platform::TheForm<UnregisteredForm>(); }), platform::kControlNotFound);
+  EXPECT_EQ(ErrorOf([] { platform::ExistingForm<UnregisteredForm>(); }), 0) << "never makes one";
+  EXPECT_EQ(ErrorOf([&] { unbound(); }), platform::kControlNotFound);
+  EXPECT_EQ(testing_support::MissingNames(), (std::vector<std::string>{"frmUnregistered", ""}));
+
+  // A window of another class under the name is no window of the type.
+  Register("frmCounting");
+  platform::FormView<Counter> view;
+  view.bind<CountingForm>();
+  EXPECT_EQ(ErrorOf([] { platform::TheForm<CountingForm>(); }), platform::kNotSupported);
+  EXPECT_EQ(ErrorOf([&] { view(); }), platform::kNotSupported);
+  EXPECT_EQ(&view.form(), &platform::FormNamed("frmCounting"));
 }
 
 TEST_F(FormsTest, LoadedFormsKeepTheLoadingOrder) {

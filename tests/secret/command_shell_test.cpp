@@ -7,12 +7,13 @@
 #include "platform/testing.h"
 #include "secret/command_interpreter.h"
 #include "tests/support/keno_test.h"
+#include "secret/command_shell_window.h"
 
 namespace {
 
 class CommandShellTest : public testing_support::KenoTest {
  protected:
-  static platform::Form& Shell() { return platform::FormNamed("frmCommandShell"); }
+  static platform::Form& Shell() { return platform::TheForm<secret::CommandShellWindow>(); }
   static platform::Control& C(std::string_view name) { return Shell().control(name); }
   void ShowShell() { ASSERT_TRUE(Run([] { Shell().show(); })); }
   static void Type(const std::string& command) {

@@ -15,6 +15,7 @@
 #include "platform/testing.h"
 #include "secret/secret_input_window.h"
 #include "tests/secret/secret_test.h"
+#include "window/keypad_window.h"
 #include "window/window_routines.h"
 
 namespace {
@@ -35,7 +36,7 @@ class SecretInputTest : public testing_support::SecretTest {
     dialogTexts.clear();
   }
   static secret::SecretInputWindow& Dialog() {
-    return platform::TheForm<secret::SecretInputWindow>("frmSecretInput");
+    return platform::TheForm<secret::SecretInputWindow>();
   }
   static platform::Control& Box() { return Dialog().control("txtNumber"); }
   static platform::Control& List() { return Dialog().control("lstNumbers"); }
@@ -333,7 +334,7 @@ TEST_F(SecretInputTest, StoreWinningNumbersTakesOnlyTwentyBoardNumbers) {
 
 TEST_F(SecretInputTest, TheKeypadTypesIntoTheDialogAndLetsGoOfItOnceItCloses) {
   OpenDialog();
-  auto& keypad = platform::FormNamed("frmNumberEntry");
+  auto& keypad = platform::TheForm<window::KeypadWindow>();
   ASSERT_TRUE(keypad.visible());
   auto key = [&](int index) { QTest::mouseClick(platform::WidgetOf(keypad.control("cmdKeys", index)), Qt::LeftButton); };
   key(3);   // 4

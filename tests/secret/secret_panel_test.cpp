@@ -12,6 +12,8 @@
 #include "platform/convert.h"
 #include "platform/testing.h"
 #include "tests/secret/secret_test.h"
+#include "tictactoe/tictactoe_window.h"
+#include "window/toolbar_window.h"
 #include "window/window_routines.h"
 
 namespace {
@@ -320,10 +322,10 @@ TEST_F(SecretPanelTest, SwitchesActOnTheMainWindow) {
 
   Press("cmdTool");
   EXPECT_EQ(window::GetToolbarShown(), kTrue);
-  EXPECT_TRUE(platform::FormNamed("frmKenoTool").visible());
+  EXPECT_TRUE(platform::TheForm<window::ToolbarWindow>().visible());
   Press("cmdTool");
   EXPECT_EQ(window::GetToolbarShown(), kFalse);
-  EXPECT_FALSE(platform::FormNamed("frmKenoTool").visible());
+  EXPECT_FALSE(platform::TheForm<window::ToolbarWindow>().visible());
 
   Press("cmdHideAll");
   EXPECT_FALSE(KenoControl("cmdQuickplay").enabled());
@@ -339,7 +341,7 @@ TEST_F(SecretPanelTest, SwitchesActOnTheMainWindow) {
 
   // The tic tac toe game comes up modeless, and again to the front.
   Press("cmdTicTacToe");
-  platform::Form& game = platform::FormNamed("frmTicTacToe");
+  platform::Form& game = platform::TheForm<tictactoe::TicTacToeWindow>();
   EXPECT_TRUE(game.visible());
   EXPECT_FALSE(game.modal());
   Press("cmdTicTacToe");

@@ -32,7 +32,7 @@ class SecretTest : public GameTest {
     statusTexts.clear();
     return Panel().loaded();
   }
-  static secret::SecretPanel& Panel() { return platform::TheForm<secret::SecretPanel>("frmSecret"); }
+  static secret::SecretPanel& Panel() { return platform::TheForm<secret::SecretPanel>(); }
   static platform::Control& PanelControl(std::string_view name) { return Panel().control(name); }
   void Press(std::string_view button) { PanelControl(button).click(); }
   std::string PanelStatus() { return PanelControl("lblStatus").caption(); }

@@ -6,6 +6,7 @@
 #include "engine/game_state.h"
 #include "engine/random_seed.h"
 #include "tests/secret/secret_test.h"
+#include "secret/system_window.h"
 #include "window/window_pause.h"
 
 namespace {
@@ -14,7 +15,7 @@ using namespace keno;
 
 class SystemListingTest : public testing_support::SecretTest {
  protected:
-  static std::string Listing() { return platform::FormNamed("frmSystem").control("lblSystem").caption(); }
+  static std::string Listing() { return platform::TheForm<secret::SystemWindow>().control("lblSystem").caption(); }
   // The listing's line that begins with the label.
   static std::string Line(const std::string& label) {
     const std::string text = Listing();
@@ -43,7 +44,7 @@ TEST_F(SystemListingTest, ListsTheStateIn21LinesEndedByCarriageReturns) {
   ElapsedTimeTotal = -12345;
   Press("cmdSystem");
 
-  platform::Form& system = platform::FormNamed("frmSystem");
+  platform::Form& system = platform::TheForm<secret::SystemWindow>();
   EXPECT_TRUE(system.visible());
   EXPECT_FALSE(system.modal());
   EXPECT_EQ(PanelStatus(), "Display system variables");
@@ -115,9 +116,9 @@ TEST_F(SystemListingTest, AClickOnTheListingRebuildsItAlsoAfterThePanelClosed) {
   Press("cmdHide");
   ASSERT_FALSE(Panel().loaded());
   Wins = 9;
-  platform::FormNamed("frmSystem").control("lblSystem").click();
+  platform::TheForm<secret::SystemWindow>().control("lblSystem").click();
   EXPECT_EQ(Line("   Wins:"), "   Wins: 9");
-  EXPECT_TRUE(platform::FormNamed("frmSystem").visible());
+  EXPECT_TRUE(platform::TheForm<secret::SystemWindow>().visible());
   EXPECT_FALSE(Panel().loaded());
   KenoControl("cmdSecret").click();
   EXPECT_EQ(PanelStatus(), "");

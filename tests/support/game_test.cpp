@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include "engine/status.h"
+#include "window/main_window.h"
+#include "window/winning_grid_window.h"
 
 namespace testing_support {
 
@@ -16,7 +18,7 @@ bool GameTest::StartQuickly() {
   return true;
 }
 
-platform::Control& GameTest::KenoControl(std::string_view name) { return platform::FormNamed("Keno").control(name); }
+platform::Control& GameTest::KenoControl(std::string_view name) { return platform::TheForm<window::KenoWindow>().control(name); }
 
 void GameTest::Select(std::string_view option) { KenoControl(option).setValue(-1); }
 
@@ -58,7 +60,7 @@ std::vector<keno::Int16> GameTest::DrawnCells() {
 
 std::vector<keno::Int16> GameTest::GridBoxes(int value) {
   std::vector<keno::Int16> out;
-  platform::Form& grid = platform::FormNamed("frmWinning");
+  platform::Form& grid = platform::TheForm<window::WinningGridWindow>();
   for (keno::Int16 n = 1; n <= 80; ++n)
     if (grid.control("chkWinningGrid", n - 1).value() == value) out.push_back(n);
   return out;

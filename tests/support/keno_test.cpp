@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "engine/errors.h"
 #include "platform/random.h"
+#include "window/main_window.h"
 
 namespace testing_support {
 
@@ -97,7 +98,7 @@ const std::vector<std::string>& KenoTest::StatusTextsOf(std::string_view window)
 }
 
 bool KenoTest::StartKeno() {
-  return Run([] { platform::FormNamed("Keno").show(); });
+  return Run([] { platform::TheForm<window::KenoWindow>().show(); });
 }
 
 bool KenoTest::StartGame() {

@@ -228,7 +228,7 @@ TEST_F(ContinuousPlayTest, RandomActionsNestedInWaits) {
   int nestedLeft = 2500;
   auto act = [&] {
     if (!Game().loaded()) {
-      platform::FormNamed(tictactoe::kFormName).show();
+      platform::TheForm<tictactoe::TicTacToeWindow>().show();
       if (Game().loaded()) C("hsbDelay").setValue(1);
       return;
     }

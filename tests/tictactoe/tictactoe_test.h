@@ -17,7 +17,7 @@ class TicTacToeTest : public KenoTest {
   void SetUp() override {
     KenoTest::SetUp();
     onCaption = [this](const platform::Control& c, const std::string& text) {
-      if (c.name() == "lblSimulation" && c.form().name() == tictactoe::kFormName) {
+      if (c.name() == "lblSimulation" && c.form().name() == tictactoe::TicTacToeWindow::kName) {
         simulation.push_back(text);
         if (onSimulation) onSimulation(text);
       }
@@ -28,14 +28,14 @@ class TicTacToeTest : public KenoTest {
   // and forgets what the opening showed.
   void Open() {
     ASSERT_TRUE(StartGame());
-    ASSERT_TRUE(Run([] { platform::FormNamed(tictactoe::kFormName).show(); }));
+    ASSERT_TRUE(Run([] { platform::TheForm<tictactoe::TicTacToeWindow>().show(); }));
     keno::SystemDelayInterval = 1;
     boxes.clear();
     simulation.clear();
   }
 
   static tictactoe::TicTacToeWindow& Game() {
-    return platform::TheForm<tictactoe::TicTacToeWindow>(tictactoe::kFormName);
+    return platform::TheForm<tictactoe::TicTacToeWindow>();
   }
   static platform::Control& C(const char* name) { return Game().control(name); }
   static platform::Control& Square(int i) { return Game().control("cmdBoard", i); }

@@ -59,7 +59,7 @@ TEST_F(TicTacToeWindowTest, FirstOpeningShowsNineTextsEachHeldFor2500Passes) {
   PassCounter counter;
   std::vector<int> at;
   onSimulation = [&](const std::string&) { at.push_back(counter.passes()); };
-  ASSERT_TRUE(Run([] { platform::FormNamed(tictactoe::kFormName).show(); }));
+  ASSERT_TRUE(Run([] { platform::TheForm<tictactoe::TicTacToeWindow>().show(); }));
   at.push_back(counter.passes());
 
   EXPECT_EQ(simulation, (std::vector<std::string>{
@@ -507,7 +507,7 @@ class CloseInsideLoadTest : public testing_support::TicTacToeTest {
   void ExpectFreshOpening() {
     onSimulation = nullptr;
     simulation.clear();
-    ASSERT_TRUE(Run([] { platform::FormNamed(tictactoe::kFormName).show(); }));
+    ASSERT_TRUE(Run([] { platform::TheForm<tictactoe::TicTacToeWindow>().show(); }));
     EXPECT_EQ(simulation.size(), 9u);
     EXPECT_EQ(Game().KeepScores, keno::kFalse);
     EXPECT_EQ(Caption("lblGame"), "1");
@@ -525,7 +525,7 @@ TEST_F(CloseInsideLoadTest, InTheFirstOpening) {
     if (text == "Difficulty set to: [0]" && !close)
       close = std::make_unique<AtNextPass>([] { platform::RequestClose(Game(), platform::kCloseByUser); });
   };
-  ASSERT_TRUE(Run([] { platform::FormNamed(tictactoe::kFormName).show(); }));
+  ASSERT_TRUE(Run([] { platform::TheForm<tictactoe::TicTacToeWindow>().show(); }));
   ASSERT_TRUE(close && close->ran());
   ExpectClosedAt("Difficulty set to: [0]");
   EXPECT_TRUE(keno::Keno().visible());

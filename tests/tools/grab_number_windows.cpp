@@ -9,6 +9,10 @@
 #include <cstdio>
 
 #include "tests/tools/grab_support.h"
+#include "window/input_dialog.h"
+#include "window/keypad_window.h"
+#include "window/main_window.h"
+#include "window/toolbar_window.h"
 #include "window/window_routines.h"
 
 namespace {
@@ -46,9 +50,9 @@ int main(int argc, char** argv) {
   grab::StartQuietly();
 
   platform::Dispatch([] {
-    platform::FormNamed("Keno").show();
-    platform::FormNamed("Keno").control("cmdInput").click();
-    platform::Form& dialog = platform::FormNamed("frmInput");
+    platform::TheForm<window::KenoWindow>().show();
+    platform::TheForm<window::KenoWindow>().control("cmdInput").click();
+    platform::Form& dialog = platform::TheForm<window::InputDialog>();
     for (const char* n : {"42", "5", "17"}) {
       dialog.control("txtNumber").setText(n);
       dialog.control("cmdAddNumber").click();
@@ -57,13 +61,13 @@ int main(int argc, char** argv) {
   });
   QGuiApplication::processEvents();
   const bool inputSaved =
-      Together({&platform::FormNamed("frmInput"), &platform::FormNamed("frmNumberEntry")}).save(input);
+      Together({&platform::TheForm<window::InputDialog>(), &platform::TheForm<window::KeypadWindow>()}).save(input);
 
   platform::Dispatch([] {
     window::FetchToolbar();
-    platform::FormNamed("frmKenoTool").control("lblStatus").click();
+    platform::TheForm<window::ToolbarWindow>().control("lblStatus").click();
   });
   QGuiApplication::processEvents();
-  const bool toolbarSaved = Together({&platform::FormNamed("frmKenoTool")}).save(toolbar);
+  const bool toolbarSaved = Together({&platform::TheForm<window::ToolbarWindow>()}).save(toolbar);
   return inputSaved && toolbarSaved ? 0 : 1;
 }

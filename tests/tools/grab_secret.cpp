@@ -12,6 +12,10 @@
 #include "engine/main_window.h"
 #include "engine/status.h"
 #include "tests/tools/grab_support.h"
+#include "secret/secret_input_window.h"
+#include "secret/secret_panel.h"
+#include "secret/system_window.h"
+#include "window/main_window.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -23,22 +27,22 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   grab::StartQuietly();
   platform::Dispatch([] {
-    platform::FormNamed("Keno").show();
+    platform::TheForm<window::KenoWindow>().show();
     keno::DefaultDelayInterval = keno::FastDelayInterval = keno::SystemDelayInterval = 0;
     keno::Keno().control("cmdSecret").click();
-    platform::Form& panel = platform::FormNamed("frmSecret");
+    platform::Form& panel = platform::TheForm<secret::SecretPanel>();
     panel.control("cmdSystemSanityCheck").click();
     panel.control("cmdSystem").click();
     panel.control("cmdWinning").click();
-    platform::Form& dialog = platform::FormNamed("frmSecretInput");
+    platform::Form& dialog = platform::TheForm<secret::SecretInputWindow>();
     for (const char* n : {"44", "3", "80", "17", "61", "9", "22"}) {
       dialog.control("txtNumber").setText(n);
       dialog.control("cmdAddNumber").click();
     }
     dialog.control("txtNumber").setText("35");
   });
-  const bool saved = grab::SaveWindow(platform::FormNamed("frmSecret"), folder.filePath("secret-panel.png")) &&
-                     grab::SaveWindow(platform::FormNamed("frmSystem"), folder.filePath("system-listing.png")) &&
-                     grab::SaveWindow(platform::FormNamed("frmSecretInput"), folder.filePath("winning-input.png"));
+  const bool saved = grab::SaveWindow(platform::TheForm<secret::SecretPanel>(), folder.filePath("secret-panel.png")) &&
+                     grab::SaveWindow(platform::TheForm<secret::SystemWindow>(), folder.filePath("system-listing.png")) &&
+                     grab::SaveWindow(platform::TheForm<secret::SecretInputWindow>(), folder.filePath("winning-input.png"));
   return saved ? 0 : 1;
 }

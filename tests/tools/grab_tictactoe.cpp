@@ -8,6 +8,7 @@
 
 #include "engine/status.h"
 #include "tests/tools/grab_support.h"
+#include "tictactoe/tictactoe_window.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
   platform::Application app(argc, argv);
   grab::StartQuietly();
-  platform::Form& game = platform::FormNamed("frmTicTacToe");
+  platform::Form& game = platform::TheForm<tictactoe::TicTacToeWindow>();
   platform::Dispatch([&] { game.show(); });
   keno::SystemDelayInterval = 1;
   for (int square : {0, 2}) platform::Dispatch([&] { game.control("cmdBoard", square).click(); });

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "tests/tools/grab_support.h"
+#include "window/main_window.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   if (argc > 2) QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
   platform::Application app(argc, argv);
   grab::StartQuietly();
-  platform::Dispatch([] { platform::FormNamed("Keno").show(); });
-  const bool saved = grab::SaveWindow(platform::FormNamed("Keno"), output);
+  platform::Dispatch([] { platform::TheForm<window::KenoWindow>().show(); });
+  const bool saved = grab::SaveWindow(platform::TheForm<window::KenoWindow>(), output);
   return saved ? 0 : 1;
 }

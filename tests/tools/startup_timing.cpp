@@ -12,6 +12,7 @@
 #include "engine/errors.h"
 #include "platform/app.h"
 #include "window/intro_window.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   std::printf("pass quantum %lld ns\n", static_cast<long long>(platform::PassQuantum().count()));
 
   using window::IntroWindow;
-  auto& intro = platform::TheForm<IntroWindow>("frmBitmapIntro");
+  auto& intro = platform::TheForm<window::IntroWindow>();
   platform::Dispatch([&] { intro.show(); });
   platform::Control& logo = intro.control("imgKeno");
   platform::Control& logo3D = intro.control("picKeno3D");
@@ -66,15 +67,11 @@ int main(int argc, char** argv) {
       platform::Unload(f);
     });
 
-  Time("main window start-up", [] { platform::FormNamed("Keno").show(); });
+  Time("main window start-up", [] { platform::TheForm<window::KenoWindow>().show(); });
   int open = 0;
   for (const char* name : {"frmWinning", "frmPattern", "frmInput", "frmNumberEntry", "frmKenoTool", "frmAbout",
                            "frmHelpDedication", "frmHelpRating", "frmInformation", "frmSecret", "frmSecretInput",
                            "frmSystem", "frmCommandShell", "frmTicTacToe", "frmBitmapIntro"}) {
-    if (!platform::FormRegistered(name)) {
-      std::printf("not part of the program: %s\n", name);
-      continue;
-    }
     platform::Dispatch([name] { platform::FormNamed(name).show(); });
     ++open;
   }

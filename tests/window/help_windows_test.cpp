@@ -7,6 +7,7 @@
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
 #include "window/information_window.h"
+#include "window/main_window.h"
 #include "window/memory_information.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(HelpWindowsTest, TheMenuFillsTheInformationAndAClickOnTheWindowFillsItAga
     afterClick = info.control("txtInformation").text();
     info.control("cmdOkay").click();
   });
-  ASSERT_TRUE(Run([] { platform::TriggerMenu(platform::FormNamed("Keno").control("mnuInformation")); }));
+  ASSERT_TRUE(Run([] { platform::TriggerMenu(platform::TheForm<window::KenoWindow>().control("mnuInformation")); }));
   EXPECT_FALSE(info.loaded());
   for (const std::string* text : {&shown, &afterClick}) {
     EXPECT_TRUE(text->starts_with("\r\nBrisavel for Windows 95 Version 6.0b Standard Edition\r\n\r\nMemory information: "));

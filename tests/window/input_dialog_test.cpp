@@ -14,6 +14,9 @@
 #include "platform/settings.h"
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
+#include "window/input_dialog.h"
+#include "window/keypad_window.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ class InputDialogTest : public testing_support::GameTest {
     DialogTexts().clear();
     return running;
   }
-  static platform::Form& Dialog() { return platform::FormNamed("frmInput"); }
+  static platform::Form& Dialog() { return platform::TheForm<window::InputDialog>(); }
   static platform::Control& C(std::string_view name) { return Dialog().control(name); }
   static QWidget* W(std::string_view name) { return platform::WidgetOf(C(name)); }
 
@@ -322,7 +325,7 @@ TEST_F(InputDialogTest, LoadCurrentListsThePlayerNumbersInTheirOrder) {
   EXPECT_EQ(PlayerNumberAvailable(4), kFalse);
 
   // Without the status display nothing shows.
-  ASSERT_TRUE(Run([] { ToggleSystemStatus(platform::FormNamed("Keno")); }));
+  ASSERT_TRUE(Run([] { ToggleSystemStatus(platform::TheForm<window::KenoWindow>()); }));
   PlayerNumbersValid = kFalse;
   DialogTexts().clear();
   Click("cmdGetCurrentNumbers");
@@ -381,7 +384,7 @@ TEST_F(InputDialogTest, TheLabelsAccessKeysMoveTheFocusToTheBoxAndTheList) {
 TEST_F(InputDialogTest, OpeningShowsTheKeypadAndEnterAndEscAreAddAndDone) {
   EXPECT_EQ(InputDialogOpen, kTrue);
   EXPECT_EQ(KeypadTarget, &C("txtNumber"));
-  EXPECT_TRUE(platform::FormNamed("frmNumberEntry").visible());
+  EXPECT_TRUE(platform::TheForm<window::KeypadWindow>().visible());
   EXPECT_TRUE(C("cmdAddNumber").isDefault());
   Type("3");
   QTest::keyClick(W("cmdDone"), Qt::Key_Return);  // Enter on another button presses that one
@@ -391,7 +394,7 @@ TEST_F(InputDialogTest, OpeningShowsTheKeypadAndEnterAndEscAreAddAndDone) {
   QTest::keyClick(W("txtNumber"), Qt::Key_Escape);
   EXPECT_FALSE(Dialog().loaded());
   EXPECT_EQ(InputDialogOpen, kFalse);
-  EXPECT_FALSE(platform::FormNamed("frmNumberEntry").visible());
+  EXPECT_FALSE(platform::TheForm<window::KeypadWindow>().visible());
 }
 
 TEST_F(InputDialogTest, EveryCloseEndsInDoneAndTheNextOpeningStartsEmpty) {
@@ -402,7 +405,7 @@ TEST_F(InputDialogTest, EveryCloseEndsInDoneAndTheNextOpeningStartsEmpty) {
     boxes.clear();
     ASSERT_TRUE(Run([cause] { platform::RequestClose(Dialog(), cause); }));
     EXPECT_FALSE(Dialog().loaded());
-    EXPECT_FALSE(platform::FormNamed("frmNumberEntry").visible());
+    EXPECT_FALSE(platform::TheForm<window::KeypadWindow>().visible());
     // Done clears the flag; the program's own unload leaves it to its caller.
     EXPECT_EQ(InputDialogOpen, cause == 0 || cause == 2 || cause == 3 ? kFalse : kTrue);
     EXPECT_EQ(boxes.size(), cause == 7 ? 1u : 0u);
@@ -420,7 +423,7 @@ TEST_F(InputDialogTest, EveryCloseEndsInDoneAndTheNextOpeningStartsEmpty) {
 
 TEST_F(InputDialogTest, ASecondInputOnlyBringsTheDialogForward) {
   Add("21");
-  platform::FormNamed("Keno").setFocus();
+  platform::TheForm<window::KenoWindow>().setFocus();
   ASSERT_TRUE(Open());
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), platform::WindowOf(Dialog()));
@@ -430,7 +433,7 @@ TEST_F(InputDialogTest, ASecondInputOnlyBringsTheDialogForward) {
 TEST_F(InputDialogTest, ClosingGivesTheFocusToTheWindowThatOpenedIt) {
   Click("cmdDone");
   QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::activeWindow(), platform::WindowOf(platform::FormNamed("Keno")));
+  EXPECT_EQ(QApplication::activeWindow(), platform::WindowOf(platform::TheForm<window::KenoWindow>()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/game_state.h"
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
+#include "window/input_dialog.h"
 #include "window/keypad_window.h"
 #include "window/window_routines.h"
 
@@ -22,8 +23,8 @@ class KeypadTest : public testing_support::GameTest {
     ASSERT_TRUE(StartQuickly());
     ASSERT_TRUE(Run([this] { KenoControl("cmdInput").click(); }));
   }
-  static platform::Form& Dialog() { return platform::FormNamed("frmInput"); }
-  static KeypadWindow& Keypad() { return platform::TheForm<KeypadWindow>("frmNumberEntry"); }
+  static platform::Form& Dialog() { return platform::TheForm<window::InputDialog>(); }
+  static KeypadWindow& Keypad() { return platform::TheForm<window::KeypadWindow>(); }
   static platform::Control& Key(int index) { return Keypad().control("cmdKeys", index); }
   // Presses keys by their captions' key letters, with the mouse.
   static void Press(const std::string& keys) {

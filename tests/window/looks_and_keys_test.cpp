@@ -13,6 +13,8 @@
 #include "platform/app.h"
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
+#include "window/main_window.h"
+#include "window/results_window.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ class LooksAndKeysTest : public testing_support::GameTest {
     GameTest::SetUp();
     ASSERT_TRUE(StartQuickly());
   }
-  platform::Form& Keno() { return platform::FormNamed("Keno"); }
+  platform::Form& Keno() { return platform::TheForm<window::KenoWindow>(); }
   platform::Control& C(std::string_view name) { return Keno().control(name); }
   std::string Focused() {
     for (int i = 0; i < Keno().controlCount(); ++i)
@@ -47,7 +49,7 @@ TEST_F(LooksAndKeysTest, TheResultsOfAPatternGameShowAllTenLines) {
   onCaption = [&](const platform::Control& c, const std::string& text) {
     if (c.name() != "lblResults" || text.empty()) return;
     Post([&] {
-      auto* label = static_cast<QLabel*>(WidgetOf(platform::FormNamed("frmResults").control("lblResults")));
+      auto* label = static_cast<QLabel*>(WidgetOf(platform::TheForm<window::ResultsWindow>().control("lblResults")));
       const QFontMetrics metrics(label->font());
       // Every line ends with a carriage return; the empty one after the last
       // shows nothing.
@@ -68,7 +70,7 @@ TEST_F(LooksAndKeysTest, TheResultsOfAPatternGameShowAllTenLines) {
 
 TEST_F(LooksAndKeysTest, AVerdictColoursTheWindowButNotItsButtons) {
   const QColor face = QApplication::palette().color(QPalette::Button);
-  ASSERT_TRUE(Run([] { SetFormColor(platform::FormNamed("Keno"), platform::Rgb(0, 128, 0)); }));
+  ASSERT_TRUE(Run([] { SetFormColor(platform::TheForm<window::KenoWindow>(), platform::Rgb(0, 128, 0)); }));
   for (const char* button : {"cmdQuickpick", "cmdPlay", "cmdQuit"})
     EXPECT_EQ(WidgetOf(C(button))->palette().color(QPalette::Button), face) << button;
   for (const char* other : {"optNumberPick", "fraMethod", "lblSpots"})

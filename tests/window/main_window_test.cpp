@@ -13,6 +13,8 @@
 #include "platform/app.h"
 #include "platform/testing.h"
 #include "tests/support/keno_test.h"
+#include "window/main_window.h"
+#include "window/winning_grid_window.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ class MainWindowTest : public testing_support::KenoTest {
     KenoTest::SetUp();
     ASSERT_TRUE(StartGame());
   }
-  platform::Form& Keno() { return platform::FormNamed("Keno"); }
+  platform::Form& Keno() { return platform::TheForm<window::KenoWindow>(); }
   platform::Control& C(std::string_view name) { return Keno().control(name); }
   QWidget* W(std::string_view name) { return platform::WidgetOf(C(name)); }
   void Click(std::string_view name) { QTest::mouseClick(W(name), Qt::LeftButton); }
@@ -343,7 +345,7 @@ TEST_F(MainWindowTest, StopSimulationStopsTheTimer) {
 }
 
 TEST_F(MainWindowTest, ShowWinningNumberGridHidesAndReloadsTheGrid) {
-  platform::Form& grid = platform::FormNamed("frmWinning");
+  platform::Form& grid = platform::TheForm<window::WinningGridWindow>();
   platform::TriggerMenu(C("mnuWinningGrid"));
   EXPECT_FALSE(grid.visible());
   EXPECT_FALSE(C("mnuWinningGrid").checked());

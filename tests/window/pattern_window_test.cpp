@@ -4,6 +4,7 @@
 #include "engine/pattern.h"
 #include "engine/status.h"
 #include "tests/support/game_test.h"
+#include "window/pattern_window.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class PatternWindowTest : public testing_support::GameTest {
     ASSERT_TRUE(StartQuickly());
     GiveWinningNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
   }
-  static platform::Form& Chooser() { return platform::FormNamed("frmPattern"); }
+  static platform::Form& Chooser() { return platform::TheForm<window::PatternWindow>(); }
   // Opens the chooser as the Pattern Play button does, without waiting on it.
   static void Open() { Chooser().show(); }
   static bool Done() { return Run(Chooser().control("cmdDone").onClick); }

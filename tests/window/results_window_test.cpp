@@ -21,7 +21,7 @@ using window::WindowDelaySmall;
 
 using WindowPauseTest = testing_support::GameTest;
 
-platform::Form& Results() { return platform::FormNamed("frmResults"); }
+platform::Form& Results() { return platform::TheForm<window::ResultsWindow>(); }
 
 TEST_F(WindowPauseTest, PausesUpTo30000PassesAndRefusesMore) {
   Int32 count = 0;
@@ -116,7 +116,7 @@ TEST_F(ResultsWindowTest, ShowsTheResultsForTheWholePauseWithTheMainWindowDisabl
   EXPECT_EQ(WindowDelayLimit, 15000);
   EXPECT_EQ(WindowDelaySmall, 15001);  // ran out
   EXPECT_EQ(WindowDelayMedium, 0);
-  EXPECT_EQ(platform::TheForm<window::ResultsWindow>("frmResults").WindowDelayCount, 1);
+  EXPECT_EQ(platform::TheForm<window::ResultsWindow>().WindowDelayCount, 1);
   const auto shown = ShownStatusTexts();
   EXPECT_EQ(shown, (std::vector<std::string>{"Controls disabled", "Controls enabled"}));
 }

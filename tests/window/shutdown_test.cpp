@@ -14,6 +14,7 @@
 #include "platform/app.h"
 #include "platform/testing.h"
 #include "tests/support/keno_test.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using namespace keno;
 
 class ShutdownTest : public testing_support::KenoTest {
  protected:
-  platform::Form& Keno() { return platform::FormNamed("Keno"); }
+  platform::Form& Keno() { return platform::TheForm<window::KenoWindow>(); }
   platform::Control& SimulationTimer() { return Keno().control("tmrSimulation"); }
   // Lets events run until the program ends (or a generous number of passes).
   bool RunUntilEnded() {

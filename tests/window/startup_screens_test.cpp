@@ -12,6 +12,7 @@
 #include "tests/support/keno_test.h"
 #include "tests/support/passes.h"
 #include "window/intro_window.h"
+#include "window/main_window.h"
 #include "window/startup_screens.h"
 #include "window/startup_state.h"
 #include "window/window_pause.h"
@@ -35,7 +36,7 @@ const char* const kWatched[] = {"frmBitmapIntro", "frmBitmapAgree", "frmBitmapDe
 class StartupScreensTest : public testing_support::KenoTest {
  protected:
   static platform::Form& Form(std::string_view name) { return platform::FormNamed(name); }
-  static IntroWindow& Intro() { return platform::TheForm<IntroWindow>("frmBitmapIntro"); }
+  static IntroWindow& Intro() { return platform::TheForm<window::IntroWindow>(); }
   // The window's own surface, away from its controls.
   static QWidget* Surface(platform::Form& form) { return platform::WindowOf(form)->childAt(2, 2); }
   static QWidget* Widget(platform::Form& form, std::string_view control) {
@@ -182,9 +183,9 @@ TEST_F(StartupScreensTest, TheSmallProceduresCountTheirPasses) {
   // The main window has timers and menus too: a control without Visible is
   // passed over and the rest are hidden.
   ASSERT_TRUE(StartKeno());
-  ASSERT_TRUE(Run([] { IntroWindow::HideAllControls(platform::FormNamed("Keno")); }));
-  EXPECT_FALSE(platform::FormNamed("Keno").control("cmdPlay").visible());
-  EXPECT_FALSE(platform::FormNamed("Keno").control("lblStatus").visible());
+  ASSERT_TRUE(Run([] { IntroWindow::HideAllControls(platform::TheForm<window::KenoWindow>()); }));
+  EXPECT_FALSE(platform::TheForm<window::KenoWindow>().control("cmdPlay").visible());
+  EXPECT_FALSE(platform::TheForm<window::KenoWindow>().control("lblStatus").visible());
 }
 
 TEST_F(StartupScreensTest, TheLogoSlidesOfTheUnusedProceduresEndTheProgram) {
@@ -262,7 +263,7 @@ TEST_F(StartupScreensTest, TheGesturesDecideWhichWindowsFollow) {
     if (ratingGesture) {
       EXPECT_EQ(ratingCaption, secretGesture ? "Secret Game Activated" : "Voluntary Game Rating System Compliance");
     }
-    EXPECT_EQ(platform::ExistingForm("Keno") != nullptr, !secretGesture);
+    EXPECT_EQ(platform::ExistingForm<window::KenoWindow>() != nullptr, !secretGesture);
     // (The main window's start-up adds the box of the missing prize file.)
     EXPECT_EQ(boxes.empty() ? "" : boxes[0].title, secretGesture ? "Secret Bonus Game" : "ErrorHandler");
     if (secretGesture) {
@@ -284,14 +285,15 @@ TEST_F(StartupScreensTest, TheGesturesDecideWhichWindowsFollow) {
   }
 }
 
-TEST_F(StartupScreensTest, WithoutTheTicTacToeGameTheSecretGestureShowsItsBoxAndThenTheMainWindow) {
+TEST_F(StartupScreensTest, WithoutTheTicTacToeGameTheSecretGestureFailsByName) {
+  testing_support::ExpectMissingNames();
   platform::RegisterForm("frmTicTacToe", nullptr);
   ShowIntro();
   auto gesture = [](platform::Form& f) { QTest::mouseClick(Surface(f), Qt::LeftButton, kAllThree, QPoint(5, 5)); };
   ASSERT_TRUE(Agree({{"frmBitmapDedication",
                       [](platform::Form& f) { QTest::mouseClick(Widget(f, "imgName"), Qt::LeftButton, kAllThree); }},
                      {"frmRating", gesture}}));
-  EXPECT_EQ(shown, (std::vector<std::string>{"frmBitmapAgree", "frmBitmapDedication", "frmRating", "Keno"}));
+  EXPECT_EQ(testing_support::MissingNames(), (std::vector<std::string>{"frmTicTacToe"}));
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes[0].title, "Secret Bonus Game");
 }
@@ -322,7 +324,7 @@ TEST_F(StartupScreensTest, EnterAgreesAndEscapeDisagrees) {
     });
     Run([enter] { QTest::keyClick(platform::WindowOf(Intro()), enter ? Qt::Key_Return : Qt::Key_Escape); });
     EXPECT_EQ(platform::Ended(), !enter);
-    EXPECT_EQ(platform::ExistingForm("Keno") != nullptr, enter);
+    EXPECT_EQ(platform::ExistingForm<window::KenoWindow>() != nullptr, enter);
     EXPECT_EQ(BoxShown("Sorry, you must agree to use the program"), !enter);
   }
 }
@@ -410,7 +412,7 @@ TEST_F(StartupScreensTest, AScreenLeftAloneWaits30000Passes) {
   EXPECT_LT(passes.passes(), 30100);
   EXPECT_EQ(window::WindowDelaySmall, 30001);
   EXPECT_EQ(window::WindowDelayLimit, 0);
-  EXPECT_EQ(platform::TheForm<window::WaitingScreen>("frmBitmapAgree").WindowDelayCount, 1);
+  EXPECT_EQ(platform::TheForm<window::AgreeScreen>().WindowDelayCount, 1);
 }
 
 TEST_F(StartupScreensTest, ClosingTheStartUpWindowDisagreesOrEndsTheProgram) {
@@ -431,8 +433,8 @@ TEST_F(StartupScreensTest, ClosingTheStartUpWindowDisagreesOrEndsTheProgram) {
       else Run([] { for (int i = 0; i < 50; ++i) platform::DoEvents(); });
       EXPECT_TRUE(platform::Ended());
       EXPECT_EQ(BoxShown("Sorry, you must agree to use the program"), std::string_view(e.name) == "close box");
-      EXPECT_EQ(platform::ExistingForm("frmBitmapAgree"), nullptr);
-      EXPECT_EQ(platform::ExistingForm("Keno"), nullptr);
+      EXPECT_EQ(platform::ExistingForm<window::AgreeScreen>(), nullptr);
+      EXPECT_EQ(platform::ExistingForm<window::KenoWindow>(), nullptr);
     }
   }
 }

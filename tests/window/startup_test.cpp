@@ -12,6 +12,9 @@
 #include "platform/app.h"
 #include "platform/error.h"
 #include "tests/support/keno_test.h"
+#include "window/main_window.h"
+#include "window/pattern_window.h"
+#include "window/winning_grid_window.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ class StartupTest : public testing_support::KenoTest {
     KenoTest::TearDown();
   }
   void WritePrizeFile(const std::string& text) { std::ofstream(folder_ / "keno.win", std::ios::binary) << text; }
-  platform::Control& Keno(std::string_view name) { return platform::FormNamed("Keno").control(name); }
+  platform::Control& Keno(std::string_view name) { return platform::TheForm<window::KenoWindow>().control(name); }
 
   std::filesystem::path previous_, folder_;
 };
@@ -47,7 +50,7 @@ TEST_F(StartupTest, LeavesTheStartStateAndShowsOnlyReadyToPlay) {
   ASSERT_TRUE(StartKeno());
 
   EXPECT_EQ(ProgramTitle, "Brisavel Version 6.0b for Windows 95");
-  EXPECT_EQ(platform::FormNamed("Keno").caption(), "Brisavel Version 6.0b for Windows 95 Standard Edition");
+  EXPECT_EQ(platform::TheForm<window::KenoWindow>().caption(), "Brisavel Version 6.0b for Windows 95 Standard Edition");
   EXPECT_EQ(CrLf, "\r\n");
   EXPECT_EQ(SystemDelayOn, kTrue);
   EXPECT_EQ(LongSystemWait, kFalse);
@@ -80,7 +83,7 @@ TEST_F(StartupTest, LeavesTheStartStateAndShowsOnlyReadyToPlay) {
 
   EXPECT_EQ(CurrentPattern, "None");
   EXPECT_EQ(Keno("txtPattern").text(), "None");
-  platform::Form* chooser = platform::ExistingForm("frmPattern");
+  platform::Form* chooser = platform::ExistingForm<window::PatternWindow>();
   ASSERT_NE(chooser, nullptr);
   EXPECT_TRUE(chooser->loaded());
   EXPECT_FALSE(chooser->visible());
@@ -102,7 +105,7 @@ TEST_F(StartupTest, LeavesTheStartStateAndShowsOnlyReadyToPlay) {
   EXPECT_TRUE(Keno("mnuStatus").checked());
   EXPECT_FALSE(Keno("mnuToolbar").checked());
   EXPECT_TRUE(Keno("mnuWinningGrid").checked());
-  platform::Form* grid = platform::ExistingForm("frmWinning");
+  platform::Form* grid = platform::ExistingForm<window::WinningGridWindow>();
   ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(grid->visible());
   EXPECT_EQ(WinningGridLoaded, kTrue);
@@ -165,8 +168,8 @@ TEST_F(StartupTest, AFailingStepIsDiagnosedAndStartUpGoesOn) {
             "code location: \r");
   EXPECT_EQ((failure + 1)->style, platform::kCritical);
   // The rest of the sequence still ran.
-  EXPECT_EQ(platform::FormNamed("Keno").control("lblStatus").caption(), "Ready to play");
-  EXPECT_TRUE(platform::FormNamed("Keno").control("tmrNumbers").enabled());
+  EXPECT_EQ(platform::TheForm<window::KenoWindow>().control("lblStatus").caption(), "Ready to play");
+  EXPECT_TRUE(platform::TheForm<window::KenoWindow>().control("tmrNumbers").enabled());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/status.h"
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
+#include "window/input_dialog.h"
+#include "window/toolbar_window.h"
 #include "window/window_routines.h"
 
 namespace {
@@ -29,7 +31,7 @@ class ToolbarWindowTest : public testing_support::GameTest {
     statusTexts.clear();
     ToolTexts().clear();
   }
-  static platform::Form& Toolbar() { return platform::FormNamed("frmKenoTool"); }
+  static platform::Form& Toolbar() { return platform::TheForm<window::ToolbarWindow>(); }
   static platform::Control& Bar() { return Toolbar().control("tlbKeno"); }
   // Presses the button of that key with the mouse.
   static void Press(const std::string& key) {
@@ -140,7 +142,8 @@ TEST_F(ToolbarWindowTest, EveryCommandButQuitIsRefusedWhileAGameOrTheSimulationR
       }
     }
   }
-  EXPECT_FALSE(platform::FormRegistered("frmInput") && platform::FormNamed("frmInput").loaded());
+  const window::InputDialog* dialog = platform::ExistingForm<window::InputDialog>();
+  EXPECT_FALSE(dialog && dialog->loaded());
   EXPECT_EQ(PlayerNumbersValid, kFalse);
   EXPECT_TRUE(boxes.empty());
 }
@@ -201,7 +204,7 @@ TEST_F(ToolbarWindowTest, CommandsRunThroughTheMainWindowAndGiveTheFocusBack) {
 TEST_F(ToolbarWindowTest, InputOpensTheDialogThatGivesTheFocusBackToTheToolbar) {
   Open();
   Press("Input");
-  platform::Form& dialog = platform::FormNamed("frmInput");
+  platform::Form& dialog = platform::TheForm<window::InputDialog>();
   EXPECT_TRUE(dialog.visible());
   EXPECT_EQ(ReturnFormName, "frmKenoTool");
   EXPECT_EQ(ToolTexts(), (std::vector<std::string>{"Inputting", ""}));

@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/testing.h"
 #include "tests/support/keno_test.h"
+#include "window/main_window.h"
 #include "window/window_routines.h"
 
 namespace {
@@ -138,19 +139,19 @@ TEST_F(WindowRoutinesTest, AccessorsStoreWhatTheyAreGiven) {
 TEST_F(WindowRoutinesTest, SimulationTimerAndFetchToolbar) {
   ASSERT_TRUE(StartGame());
   SetSimulationTimer(keno::kTrue);
-  EXPECT_TRUE(platform::FormNamed("Keno").control("tmrSimulation").enabled());
+  EXPECT_TRUE(platform::TheForm<window::KenoWindow>().control("tmrSimulation").enabled());
   SetSimulationTimer(keno::kFalse);
-  EXPECT_FALSE(platform::FormNamed("Keno").control("tmrSimulation").enabled());
+  EXPECT_FALSE(platform::TheForm<window::KenoWindow>().control("tmrSimulation").enabled());
 
   ASSERT_TRUE(Run([] { FetchToolbar(); }));
   const auto shown = ShownStatusTexts();
   EXPECT_EQ(shown, (std::vector<std::string>{"Fetching toolbar", "Controls disabled", "Controls enabled"}));
-  EXPECT_TRUE(platform::FormNamed("Keno").control("cmdPlay").enabled());
+  EXPECT_TRUE(platform::TheForm<window::KenoWindow>().control("cmdPlay").enabled());
 }
 
 TEST_F(WindowRoutinesTest, ReconfigureWindowOnlySaysItIsDisabled) {
   ASSERT_TRUE(StartGame());
-  const int left = platform::FormNamed("Keno").control("cmdPlay").left();
+  const int left = platform::TheForm<window::KenoWindow>().control("cmdPlay").left();
   for (keno::Flag regular : {keno::kFalse, keno::kTrue}) {
     boxes.clear();
     ASSERT_TRUE(Run([regular] { ReconfigureWindow(regular); }));
@@ -159,7 +160,7 @@ TEST_F(WindowRoutinesTest, ReconfigureWindowOnlySaysItIsDisabled) {
     EXPECT_EQ(boxes[0].style, platform::kCritical);
     EXPECT_EQ(boxes[0].title, "Brisavel");
   }
-  EXPECT_EQ(platform::FormNamed("Keno").control("cmdPlay").left(), left);
+  EXPECT_EQ(platform::TheForm<window::KenoWindow>().control("cmdPlay").left(), left);
 }
 
 }  // namespace

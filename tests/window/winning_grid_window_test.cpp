@@ -7,6 +7,7 @@
 #include "engine/status.h"
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
+#include "window/winning_grid_window.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class WinningGridWindowTest : public testing_support::GameTest {
     GameTest::SetUp();
     ASSERT_TRUE(StartQuickly());
   }
-  static platform::Form& Grid() { return platform::FormNamed("frmWinning"); }
+  static platform::Form& Grid() { return platform::TheForm<window::WinningGridWindow>(); }
   static platform::Control& Box(int n) { return Grid().control("chkWinningGrid", n - 1); }
   static void Click(int n) { QTest::mouseClick(platform::WidgetOf(Box(n)), Qt::LeftButton); }
   static int Shown(int n) {
