@@ -10,6 +10,24 @@ constexpr int kLines[8][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7},
 
 }  // namespace
 
+Mark MarkOf(const std::string& caption) {
+  if (caption.empty()) return Mark::None;
+  if (caption == "X") return Mark::X;
+  if (caption == "O") return Mark::O;
+  return Mark::Other;
+}
+
+const std::string& TextOf(Mark mark) {
+  static const std::string kTexts[] = {"", "X", "O", "?"};
+  switch (mark) {
+    case Mark::None: return kTexts[0];
+    case Mark::X: return kTexts[1];
+    case Mark::O: return kTexts[2];
+    case Mark::Other: break;
+  }
+  return kTexts[3];
+}
+
 std::string Outcome(const std::array<std::string, 9>& captions) {
   std::string result = "*";
   for (const auto& c : captions)
@@ -21,7 +39,7 @@ std::string Outcome(const std::array<std::string, 9>& captions) {
   return result;
 }
 
-Int16 LastThird(Int16 code, const std::function<bool(int)>& empty) {
+Int16 LastThird(Int16 code, const Board& board) {
   switch (code) {
     case 12: return 3;
     case 13: return 2;
@@ -60,8 +78,8 @@ Int16 LastThird(Int16 code, const std::function<bool(int)>& empty) {
     case 68: return 9;
     case 19:
     case 37:
-      if (empty(5)) return 5;
-      if (empty(4)) return 4;
+      if (EmptyAt(board, 5)) return 5;
+      if (EmptyAt(board, 4)) return 4;
       return 6;
     default: return 0;
   }

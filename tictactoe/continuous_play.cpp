@@ -21,13 +21,13 @@ void TicTacToeWindow::tmrTicTacToe_Timer() {
 void TicTacToeWindow::SimPrep() {
   for (const char* name : {"chkComputer", "cmdComputer", "cmdBurnTurn", "cmdChangeTurn"})
     control(name).setEnabled(false);
-  control("chkComputer").setValueWithoutClick(platform::kUnchecked);
+  bound_.computer->setValueWithoutClick(platform::kUnchecked);
   Mode = kContinuous;
   platform::Randomize(ElapsedTime);
-  control("lblSimulation").setCaption("Simulation running");
+  bound_.simulation->setCaption("Simulation running");
   Wait();
   ShowGameMode();
-  control("lblTurn").setCaption("X");
+  bound_.turn->setCaption("X");
   control("lblStatus").setCaption("Active turn");
   control("cmdNew").setEnabled(false);
   EmptySquares();
@@ -40,7 +40,7 @@ void TicTacToeWindow::NewGame() {
 }
 
 void TicTacToeWindow::cmdSimulation_Click() {
-  platform::Control& continuous = control("chkSimulation");
+  platform::Control& continuous = *bound_.continuous;
   if (continuous.value() != platform::kChecked) {
     Box("Sorry, you must enable continuous play first", platform::kCritical, "Tic Tac Toe: [Continuous Play Mode]");
     return;
@@ -49,8 +49,8 @@ void TicTacToeWindow::cmdSimulation_Click() {
   // this one without bound.
   if (running_ || computerMoving_) return;
   Hold hold(*this, running_);
-  platform::Control& computer = control("chkComputer");
-  platform::Control& status = control("lblSimulation");
+  platform::Control& computer = *bound_.computer;
+  platform::Control& status = *bound_.simulation;
   const int remembered = computer.value();
   SimPrep();
   Int32 n = 1;  // 32 bits: with the bar at 0 a run passes 32767 games in minutes

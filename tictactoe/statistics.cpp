@@ -80,7 +80,7 @@ void TicTacToeWindow::NextGame() {
 
 void TicTacToeWindow::UpdateSimulationStatus(const std::string& status) { Progress(status); }
 
-void TicTacToeWindow::ClearSimulationStatus() { control("lblSimulation").setCaption(""); }
+void TicTacToeWindow::ClearSimulationStatus() { bound_.simulation->setCaption(""); }
 
 void TicTacToeWindow::hsbDelay_Change() {
   const int value = control("hsbDelay").value();
@@ -98,7 +98,7 @@ void Toggle(platform::Control& c) { c.setVisible(!c.visible()); }
 
 }  // namespace
 
-void TicTacToeWindow::cmdHideStatus_Click() { Toggle(control("lblSimulation")); }
+void TicTacToeWindow::cmdHideStatus_Click() { Toggle(*bound_.simulation); }
 
 void TicTacToeWindow::cmdHideTurn_Click() {
   for (const char* name : {"lblTurn", "lblStatus", "lblDelay", "hsbDelay"}) Toggle(control(name));

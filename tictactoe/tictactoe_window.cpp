@@ -54,6 +54,7 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
   for (int i = 0; i < 9; ++i) {
     C& square = add(ControlKind::CommandButton, "cmdBoard", 120 + 720 * (i % 3), 240 + 720 * (i / 3), 500, 500,
                     &board, i);
+    bound_.squares[static_cast<size_t>(i)] = &square;
     square.onClick = [this, i] { Handle([&] { cmdBoard_Click(static_cast<Int16>(i)); }); };
     square.onKeyPress = [this](int& key) { Handle([&] { cmdBoard_KeyPress(key); }); };
     square.onMouseDown = [this, i](int button, int shift, int, int) {
@@ -133,7 +134,8 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
   button("cmdComputer", "Computer &Move", 3720, 600, 1695, 255, &actions).onClick = [this] {
     Handle([&] { cmdComputer_Click(); });
   };
-  add(ControlKind::CheckBox, "chkSimulation", 5520, 240, 1695, 255, &actions).setCaption("&Enable");
+  C& continuous = add(ControlKind::CheckBox, "chkSimulation", 5520, 240, 1695, 255, &actions);
+  continuous.setCaption("&Enable");
   button("cmdSimulation", "Continuous &Play", 5520, 600, 1695, 255, &actions).onClick = [this] {
     Handle([&] { cmdSimulation_Click(); });
   };
@@ -155,6 +157,11 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
   button("cmdHideStatus", "<-- Hide", 8160, 240, 855, 375, &simulation).onClick = [this] {
     Handle([&] { cmdHideStatus_Click(); });
   };
+
+  bound_.turn = &turn;
+  bound_.simulation = &line;
+  bound_.continuous = &continuous;
+  bound_.computer = &computer;
 }
 
 // ---- Waits and the closed window ---------------------------------------------
@@ -179,15 +186,21 @@ void TicTacToeWindow::Box(const std::string& text, int style, const std::string&
 }
 
 void TicTacToeWindow::Progress(const std::string& text) {
-  control("lblSimulation").setCaption(text);
+  bound_.simulation->setCaption(text);
   Wait();
 }
 
 // ---- Board and marks ---------------------------------------------------------
 
-platform::Control& TicTacToeWindow::Square(int index) {
+platform::Control& TicTacToeWindow::Square(int index) const {
   if (index < 0 || index > 8) platform::Raise(platform::kSubscriptOutOfRange);
-  return control("cmdBoard", index);
+  return *bound_.squares[static_cast<size_t>(index)];
+}
+
+Board TicTacToeWindow::ReadBoard() const {
+  Board board{};
+  for (size_t i = 0; i < 9; ++i) board[i] = MarkOf(bound_.squares[i]->caption());
+  return board;
 }
 
 Flag TicTacToeWindow::SquareEmpty(Int16 where) { return keno::ToFlag(Square(where).caption().empty()); }
@@ -204,7 +217,7 @@ void TicTacToeWindow::SetSpace(Int16 index) {
 void TicTacToeWindow::ClearSpace(Int16 index) { Square(index).setCaption(""); }
 
 std::string TicTacToeWindow::ActiveTurn() {
-  const std::string turn = control("lblTurn").caption();
+  const std::string turn = bound_.turn->caption();
   Wait();
   return turn;
 }
@@ -270,7 +283,7 @@ void TicTacToeWindow::Load() {
 
 void TicTacToeWindow::Form_QueryUnload(int& cancel, int) {
   cancel = 0;  // never refused
-  control("chkSimulation").setValueWithoutClick(platform::kUnchecked);
+  bound_.continuous->setValueWithoutClick(platform::kUnchecked);
   hide();
   platform::MsgBox(
       "Thanks for playing Ostrel's Tic Tac Toe for Windows 95.\rNow it's time for Ostrel's Keno for Windows 95.",
@@ -285,8 +298,8 @@ void TicTacToeWindow::cmdDone_Click() { platform::Unload(*this); }
 void TicTacToeWindow::ShowGameMode() { setCaption(kCaptionStart + Mode); }
 
 void TicTacToeWindow::SetMode(const std::string& whatmode) {
-  platform::Control& computer = control("chkComputer");
-  platform::Control& continuous = control("chkSimulation");
+  platform::Control& computer = *bound_.computer;
+  platform::Control& continuous = *bound_.continuous;
   Mode = whatmode;
   ShowGameMode();
   if (whatmode == kContinuous) {
@@ -329,10 +342,10 @@ std::string TicTacToeWindow::GetOppositeTurn() {
 void TicTacToeWindow::InitializePlay() {
   KeepScores = keno::kFalse;
   ShowGameMode();
-  control("lblTurn").setCaption(PlayerMark);
+  bound_.turn->setCaption(PlayerMark);
   control("lblStatus").setCaption("Active turn");
   control("cmdNew").setEnabled(false);
-  control("chkSimulation").setEnabled(true);
+  bound_.continuous->setEnabled(true);
   Progress("Play initialized");
 }
 
@@ -369,13 +382,13 @@ void TicTacToeWindow::cmdNew_Click() {
 
 void TicTacToeWindow::cmdClear_Click() {
   control("lblGame").setCaption("1");
-  control("lblSimulation").setCaption("");
+  bound_.simulation->setCaption("");
   for (const char* count : {"lblPlayerX", "lblPlayerO", "lblPlayerT"}) control(count).setCaption("0");
   for (const char* share : {"lblXPercent", "lblOPercent", "lblTPercent"}) control(share).setCaption("0%");
   control("lblWinner").setCaption("NONE");
   KeepScores = keno::kFalse;
   ShowGameMode();
-  control("lblTurn").setCaption("X");
+  bound_.turn->setCaption("X");
   control("lblStatus").setCaption("Active turn");
   control("cmdNew").setEnabled(false);
   EmptySquares();
@@ -384,7 +397,7 @@ void TicTacToeWindow::cmdClear_Click() {
 }
 
 void TicTacToeWindow::chkComputer_Click() {
-  const int value = control("chkComputer").value();
+  const int value = bound_.computer->value();
   if (value == platform::kChecked) {
     SetMode(kOnePlayer);
     SetComputer(GetOppositeTurn());

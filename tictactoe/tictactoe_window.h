@@ -9,6 +9,7 @@
 
 #include "engine/types.h"
 #include "platform/form.h"
+#include "tictactoe/board.h"
 
 namespace tictactoe {
 
@@ -154,14 +155,24 @@ class TicTacToeWindow : public platform::Form {
   void BoardEnding(const std::string& result);
   void ComputerEnding(const std::string& result);
   void ComputerMoveSteps();
-  void StrategicCheck(Int16 r, Int16 (TicTacToeWindow::*search)());
   std::string FlipTurn(const std::string& turn);
-  Int16 SearchTable(const std::string& opening, int entries, const std::string& entryText,
-                    Flag (TicTacToeWindow::*test)(Int16));
-  Int16 FirstEmptyOf(Int16 code);
+
+  // The computer player's view of the window (computer_player.cpp).
+  friend class WindowSeat;
+  // The board as the squares hold it now.
+  Board ReadBoard() const;
+
+  // Controls the game's hot paths use, bound once when the window is built.
+  struct Bound {
+    Sqrz squares{};
+    platform::Control* turn = nullptr;        // lblTurn
+    platform::Control* simulation = nullptr;  // lblSimulation
+    platform::Control* continuous = nullptr;  // chkSimulation
+    platform::Control* computer = nullptr;    // chkComputer
+  } bound_;
 
   // The square of a button index; an index outside 0..8 is a run-time error.
-  platform::Control& Square(int index);
+  platform::Control& Square(int index) const;
   // Every square empty, usable and at the normal size of its mark.
   void EmptySquares();
   void RaiseCount(const std::string& label);
