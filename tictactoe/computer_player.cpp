@@ -19,15 +19,15 @@ constexpr char kTitle[] = "Tic Tac Toe";
 
 }  // namespace
 
-// The window as one choice sees it. The board is read once; a wait that
-// runs passes of the message loop, or a box, may let a click change the
-// squares, so the board is read again after them.
+// The window as one choice sees it. The squares and the turn label are read
+// once; only a wait that runs passes of the message loop, or a box, lets a
+// click or a key change them, so they are read again after those.
 class WindowSeat final : public Seat {
  public:
-  explicit WindowSeat(TicTacToeWindow& w) : w_(w), board_(w.ReadBoard()) {}
+  explicit WindowSeat(TicTacToeWindow& w) : w_(w) { Read(); }
   const Board& board() const override { return board_; }
   Mark ReadTurn() override {
-    const Mark turn = MarkOf(w_.bound_.turn->caption());
+    const Mark turn = turn_;
     Wait();
     return turn;
   }
@@ -37,7 +37,7 @@ class WindowSeat final : public Seat {
   }
   void Alarm(const std::string& text) override {
     w_.Box(text, platform::kCritical, kTitle);
-    board_ = w_.ReadBoard();
+    Read();
   }
   void Place(int index, Mark mark) override {
     w_.Square(index).setCaption(TextOf(mark));
@@ -46,13 +46,18 @@ class WindowSeat final : public Seat {
   Int16 Level() const override { return w_.Difficulty; }
 
  private:
+  void Read() {
+    board_ = w_.ReadBoard();
+    turn_ = MarkOf(w_.bound_.turn->caption());
+  }
   void Wait() {
     const bool passes = keno::SystemDelayInterval > 0;
     w_.Wait();
-    if (passes) board_ = w_.ReadBoard();
+    if (passes) Read();
   }
   TicTacToeWindow& w_;
-  Board board_;
+  Board board_{};
+  Mark turn_ = Mark::None;
 };
 
 namespace {
