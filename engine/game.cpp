@@ -28,15 +28,15 @@ namespace {
 
 // The status line takes reports only while the display is on; texts are
 // made only then.
-bool StatusShows() { return SystemStatusOn != kFalse; }
+bool DisplayOn() { return SystemStatusOn != kFalse; }
 
 void Report(const char* text) {
-  if (StatusShows()) ReportStatus(text);
+  if (DisplayOn()) ReportStatus(text);
 }
 
 // Each match is shown with its count and greyed on the grid.
 void ShowMatch(Int16 number) {
-  if (StatusShows()) ReportStatus(LongToText(NumberOfMatches) + " match" + PluralSuffix(NumberOfMatches, "es"));
+  if (DisplayOn()) ReportStatus(LongToText(NumberOfMatches) + " match" + PluralSuffix(NumberOfMatches, "es"));
   SetWinningGrid(number, platform::kGrayed);
 }
 
@@ -65,7 +65,7 @@ void DrawGameNumbers() {
   SystemDelayInterval = FastDelayInterval;
   // The numbers pile up on the status line in the order drawn.
   DrawWinningNumbers([](Int16 x, bool direct) {
-    if (StatusShows()) AppendNumberToStatus(Keno(), x);
+    if (DisplayOn()) AppendNumberToStatus(Keno(), x);
     SetWinningGrid(x, platform::kChecked);
     if (direct) platform::DoEvents();
   });
