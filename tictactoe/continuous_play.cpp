@@ -49,8 +49,8 @@ void TicTacToeWindow::cmdSimulation_Click() {
   // this one without bound.
   if (running_ || computerMoving_) return;
   Hold hold(*this, running_);
-  platform::Control& computer = *bound_.computer;
-  platform::Control& status = *bound_.simulation;
+  platform::Control& computer = control("chkComputer");
+  platform::Control& status = control("lblSimulation");
   const int remembered = computer.value();
   SimPrep();
   Int32 n = 1;  // 32 bits: with the bar at 0 a run passes 32767 games in minutes

@@ -54,7 +54,6 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
   for (int i = 0; i < 9; ++i) {
     C& square = add(ControlKind::CommandButton, "cmdBoard", 120 + 720 * (i % 3), 240 + 720 * (i / 3), 500, 500,
                     &board, i);
-    bound_.squares[static_cast<size_t>(i)] = &square;
     square.onClick = [this, i] { Handle([&] { cmdBoard_Click(static_cast<Int16>(i)); }); };
     square.onKeyPress = [this](int& key) { Handle([&] { cmdBoard_KeyPress(key); }); };
     square.onMouseDown = [this, i](int button, int shift, int, int) {
@@ -134,8 +133,7 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
   button("cmdComputer", "Computer &Move", 3720, 600, 1695, 255, &actions).onClick = [this] {
     Handle([&] { cmdComputer_Click(); });
   };
-  C& continuous = add(ControlKind::CheckBox, "chkSimulation", 5520, 240, 1695, 255, &actions);
-  continuous.setCaption("&Enable");
+  add(ControlKind::CheckBox, "chkSimulation", 5520, 240, 1695, 255, &actions).setCaption("&Enable");
   button("cmdSimulation", "Continuous &Play", 5520, 600, 1695, 255, &actions).onClick = [this] {
     Handle([&] { cmdSimulation_Click(); });
   };
@@ -158,10 +156,11 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
     Handle([&] { cmdHideStatus_Click(); });
   };
 
-  bound_.turn = &turn;
-  bound_.simulation = &line;
-  bound_.continuous = &continuous;
-  bound_.computer = &computer;
+  for (size_t i = 0; i < 9; ++i) bound_.squares[i] = &control("cmdBoard", static_cast<int>(i));
+  bound_.turn = &control("lblTurn");
+  bound_.simulation = &control("lblSimulation");
+  bound_.continuous = &control("chkSimulation");
+  bound_.computer = &control("chkComputer");
 }
 
 // ---- Waits and the closed window ---------------------------------------------
