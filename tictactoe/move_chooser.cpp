@@ -85,23 +85,21 @@ Mark MoveChooser::OtherMark() {
 
 bool MoveChooser::FindNearingWin(Int16 code) {
   const Mark t = seat_.ReadTurn();
-  const Board& b = seat_.board();
-  const bool first = Same(At(b, FirstOf(code)), t);
-  const bool second = Same(At(b, SecondOf(code)), t);
+  const bool first = Same(At(board_, FirstOf(code)), t);
+  const bool second = Same(At(board_, SecondOf(code)), t);
   return first && second && Empty(Third(code));
 }
 
 bool MoveChooser::NearingWin(Int16 code) {
   const Mark t = OtherMark();
-  const Board& b = seat_.board();
-  const bool first = Same(At(b, FirstOf(code)), t);
-  const bool second = Same(At(b, SecondOf(code)), t);
+  const bool first = Same(At(board_, FirstOf(code)), t);
+  const bool second = Same(At(board_, SecondOf(code)), t);
   return first && second && Empty(Third(code));
 }
 
 bool MoveChooser::FindOpenStart(Int16 code) {
   const Mark t = seat_.ReadTurn();
-  auto friendly = [&](int square) { return Empty(square) || Same(At(seat_.board(), square), t); };
+  auto friendly = [&](int square) { return Empty(square) || Same(At(board_, square), t); };
   const bool first = friendly(FirstOf(code));
   const bool second = friendly(SecondOf(code));
   return first && second && friendly(Third(code));

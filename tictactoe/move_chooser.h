@@ -15,8 +15,9 @@ namespace tictactoe {
 class Seat {
  public:
   virtual ~Seat() = default;
-  // The squares as last read. Events that run during a wait or a box may
-  // change them; the seat reads them again after each.
+  // The squares as last read, in one place for the seat's life. Events that
+  // run during a wait or a box may change them; the seat reads them again
+  // after each.
   virtual const Board& board() const = 0;
   // Reads the turn label, then waits once.
   virtual Mark ReadTurn() = 0;
@@ -33,7 +34,7 @@ class Seat {
 class MoveChooser {
  public:
   using Table = std::array<Int16, 37>;
-  MoveChooser(Seat& seat, const Table& nearWins) : seat_(seat), nearWins_(nearWins) {}
+  MoveChooser(Seat& seat, const Table& nearWins) : seat_(seat), board_(seat.board()), nearWins_(nearWins) {}
 
   // The pair tests: each reads the turn once and evaluates every part.
   bool FindNearingWin(Int16 code);  // own pair with an empty third
@@ -63,13 +64,14 @@ class MoveChooser {
  private:
   // search: which of the searches, for its texts.
   Int16 SearchTable(int search, Mark mark, int entries, bool (MoveChooser::*test)(Int16));
-  Int16 Third(Int16 code) const { return LastThird(code, seat_.board()); }
-  bool Empty(int square) const { return EmptyAt(seat_.board(), square); }
+  Int16 Third(Int16 code) const { return LastThird(code, board_); }
+  bool Empty(int square) const { return EmptyAt(board_, square); }
   Int16 FirstEmptyOf(Int16 code) const;
   Int16 Hit(const char* lead, Int16 code);
   void StrategicCheck(Int16 r, Int16 (MoveChooser::*search)());
 
   Seat& seat_;
+  const Board& board_;
   const Table& nearWins_;
 };
 
