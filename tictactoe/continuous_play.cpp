@@ -28,8 +28,8 @@ void TicTacToeWindow::SimPrep() {
   Wait();
   ShowGameMode();
   bound_.turn->setCaption("X");
-  control("lblStatus").setCaption("Active turn");
-  control("cmdNew").setEnabled(false);
+  bound_.status->setCaption("Active turn");
+  bound_.newGame->setEnabled(false);
   EmptySquares();
 }
 
@@ -77,13 +77,13 @@ void TicTacToeWindow::cmdSimulation_Click() {
     if (going()) cmdBoard_Click(i);
     Events();
     const std::string result = GameResult;
-    const char* count = nullptr;
+    platform::Control* count = nullptr;
     if (result == "*") {
       status.setCaption("Game # " + std::to_string(n) + ", Tie");
-      count = "lblPlayerT";
+      count = &CountOf(result);
     } else if (result == "X" || result == "O") {
       status.setCaption("Game # " + std::to_string(n) + ", " + result + " wins");
-      count = result == "X" ? "lblPlayerX" : "lblPlayerO";
+      count = &CountOf(result);
     } else if (result == "+") {
       status.setCaption("Spot taken, trying another in round: " + platform::Str(n));
       Wait();
@@ -92,7 +92,7 @@ void TicTacToeWindow::cmdSimulation_Click() {
       Wait();
     }
     if (count) {
-      RaiseCount(count);
+      RaiseCount(*count);
       LockBoard();
       if (result == "*") EnlargeAllMarks();
       else EnlargeMarks(result);

@@ -17,8 +17,8 @@ bool IsMark(const std::string& s) { return s == "X" || s == "O"; }
 
 void TicTacToeWindow::LockBoard() {
   for (int i = 0; i < 9; ++i) Square(i).setEnabled(false);
-  control("cmdBurnTurn").setEnabled(false);
-  control("cmdChangeTurn").setEnabled(false);
+  bound_.burnTurn->setEnabled(false);
+  bound_.changeTurn->setEnabled(false);
 }
 
 void TicTacToeWindow::EnlargeMarks(const std::string& mark) {
@@ -93,8 +93,8 @@ void TicTacToeWindow::BoardEnding(const std::string& result) {
     setCaption(computerOn ? "Tie game: between computer [" + ComputerMark + "] and player [" + PlayerMark + "]"
                           : "Tie game: no winner");
     bound_.turn->setCaption("");
-    control("lblStatus").setCaption("Game Over");
-    RaiseCount("lblPlayerT");
+    bound_.status->setCaption("Game Over");
+    RaiseCount(CountOf(result));
   } else if (IsMark(result)) {
     if (computerOn) {
       if (ComputerMark == result) {
@@ -109,8 +109,8 @@ void TicTacToeWindow::BoardEnding(const std::string& result) {
       setCaption("Player " + result + " wins");
     }
     bound_.turn->setCaption("");
-    control("lblStatus").setCaption("Game Over");
-    RaiseCount(result == "X" ? "lblPlayerX" : "lblPlayerO");
+    bound_.status->setCaption("Game Over");
+    RaiseCount(CountOf(result));
   } else {
     Box("Undefined function return value", platform::kCritical, kTitle);
     return;
@@ -123,16 +123,16 @@ void TicTacToeWindow::BoardEnding(const std::string& result) {
 }
 
 void TicTacToeWindow::ComputerEnding(const std::string& result) {
-  auto over = [&](const std::string& caption, const char* count) {
+  auto over = [&](const std::string& caption, platform::Control& count) {
     setCaption(caption);
     bound_.turn->setCaption("");
-    control("lblStatus").setCaption("Game Over");
+    bound_.status->setCaption("Game Over");
     RaiseCount(count);
     CalculatePercents();
   };
-  const char* winCount = result == "X" ? "lblPlayerX" : "lblPlayerO";
+  platform::Control& winCount = CountOf(result);
   if (result == "*") {
-    over("Tie game: between computer [" + ComputerMark + "] and player [" + PlayerMark + "]", "lblPlayerT");
+    over("Tie game: between computer [" + ComputerMark + "] and player [" + PlayerMark + "]", CountOf(result));
     EnlargeAllMarks();
   } else if (result == PlayerMark) {
     over("Player [" + PlayerMark + "] wins", winCount);

@@ -161,6 +161,14 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(kFormName) {
   bound_.simulation = &control("lblSimulation");
   bound_.continuous = &control("chkSimulation");
   bound_.computer = &control("chkComputer");
+  bound_.status = &control("lblStatus");
+  bound_.newGame = &control("cmdNew");
+  bound_.burnTurn = &control("cmdBurnTurn");
+  bound_.changeTurn = &control("cmdChangeTurn");
+  bound_.game = &control("lblGame");
+  bound_.counts = {&control("lblPlayerX"), &control("lblPlayerO"), &control("lblPlayerT")};
+  bound_.shares = {&control("lblXPercent"), &control("lblOPercent"), &control("lblTPercent")};
+  bound_.winner = &control("lblWinner");
 }
 
 // ---- Waits and the closed window ---------------------------------------------
@@ -342,8 +350,8 @@ void TicTacToeWindow::InitializePlay() {
   KeepScores = keno::kFalse;
   ShowGameMode();
   bound_.turn->setCaption(PlayerMark);
-  control("lblStatus").setCaption("Active turn");
-  control("cmdNew").setEnabled(false);
+  bound_.status->setCaption("Active turn");
+  bound_.newGame->setEnabled(false);
   bound_.continuous->setEnabled(true);
   Progress("Play initialized");
 }
@@ -351,8 +359,8 @@ void TicTacToeWindow::InitializePlay() {
 void TicTacToeWindow::InitializeBoard() {
   EmptySquares();
   if (GetMode() != kContinuous) {
-    control("cmdBurnTurn").setEnabled(true);
-    control("cmdChangeTurn").setEnabled(true);
+    bound_.burnTurn->setEnabled(true);
+    bound_.changeTurn->setEnabled(true);
   }
   Progress("Play board initialized");
 }
@@ -376,7 +384,7 @@ void TicTacToeWindow::cmdNew_Click() {
   Hold hold(*this, renewing_);
   KeepScores = keno::kTrue;
   Load();
-  RaiseCount("lblGame");
+  RaiseCount(*bound_.game);
 }
 
 void TicTacToeWindow::cmdClear_Click() {

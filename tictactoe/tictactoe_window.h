@@ -169,13 +169,25 @@ class TicTacToeWindow : public platform::Form {
     platform::Control* simulation = nullptr;  // lblSimulation
     platform::Control* continuous = nullptr;  // chkSimulation
     platform::Control* computer = nullptr;    // chkComputer
+    platform::Control* status = nullptr;      // lblStatus
+    platform::Control* newGame = nullptr;     // cmdNew
+    platform::Control* burnTurn = nullptr;    // cmdBurnTurn
+    platform::Control* changeTurn = nullptr;  // cmdChangeTurn
+    // The statistics: lblGame; lblPlayerX, lblPlayerO, lblPlayerT and their
+    // shares lblXPercent, lblOPercent, lblTPercent; lblWinner.
+    platform::Control* game = nullptr;
+    std::array<platform::Control*, 3> counts{};
+    std::array<platform::Control*, 3> shares{};
+    platform::Control* winner = nullptr;
   } bound_;
+  // The count of a game's result: "X", "O" or the ties.
+  platform::Control& CountOf(const std::string& result) const;
 
   // The square of a button index; an index outside 0..8 is a run-time error.
   platform::Control& Square(int index) const;
   // Every square empty, usable and at the normal size of its mark.
   void EmptySquares();
-  void RaiseCount(const std::string& label);
+  void RaiseCount(platform::Control& count);
   // A progress text: written to the status line, then the system wait.
   void Progress(const std::string& text);
   // The system wait, then the check that this opening still stands.
