@@ -101,10 +101,15 @@ TEST(BoardTest, MarksPairsThirdSquaresAndWeights) {
   EXPECT_FALSE(tictactoe::Same(Mark::Other, Mark::Other));
   EXPECT_TRUE(tictactoe::Same(Mark::None, Mark::None));
 
+  // The pair table in search order with its third squares (19 and 37 on an
+  // empty board: the centre).
   const Board empty = BoardOf(".........");
-  for (Int16 code : tictactoe::kNearWins) {
+  const std::vector<int> thirds = {3, 2, 7, 9, 4, 1, 8, 5, 7, 9, 6, 6, 5, 1, 4, 3, 2, 1, 3,
+                                   9, 8, 7, 9, 9, 3, 7, 1, 3, 1, 3, 1, 7, 7, 9, 9, 5, 5};
+  for (size_t e = 0; e < tictactoe::kNearWins.size(); ++e) {
+    const Int16 code = tictactoe::kNearWins[e];
     EXPECT_LT(tictactoe::FirstOf(code), tictactoe::SecondOf(code)) << code;
-    EXPECT_NE(tictactoe::LastThird(code, empty), 0) << code;
+    EXPECT_EQ(tictactoe::LastThird(code, empty), thirds[e]) << code;
   }
   EXPECT_EQ(tictactoe::PairText(12), "(1,2)");
   EXPECT_EQ(tictactoe::LastThird(19, empty), 5);
@@ -113,6 +118,7 @@ TEST(BoardTest, MarksPairsThirdSquaresAndWeights) {
   EXPECT_EQ(tictactoe::LastThird(19, BoardOf("...OXO...")), 6);  // taken or not
   EXPECT_EQ(tictactoe::LastThird(11, empty), 0);
   EXPECT_EQ(tictactoe::LastThird(-3, empty), 0);
+  EXPECT_EQ(tictactoe::LastThird(100, empty), 0);
   std::vector<int> weights;
   for (Int16 s = 0; s <= 10; ++s) weights.push_back(tictactoe::RawChance(s));
   EXPECT_EQ(weights, (std::vector<int>{0, 6, 4, 6, 4, 8, 4, 6, 4, 6, 0}));
