@@ -1,27 +1,14 @@
 #include "engine/draw.h"
 
 #include "engine/game_state.h"
-#include "engine/grid.h"
-#include "engine/main_window.h"
 #include "engine/random_seed.h"
-#include "engine/status.h"
-#include "platform/app.h"
 
 namespace keno {
 
-Int16 GroupKenoNumber(Int16 position) {
-  static const Int16 kOffsets[] = {0, -11, -10, -9, -1, 0, 1, 9, 10, 11};
-  if (position < 0 || position > 9) {
-    platform::MsgBox("Bad Keno number translation attempted", platform::kExclamation, "GroupKenoNumber");
-    return 0;
-  }
-  return kOffsets[position];
-}
-
 Int16 CountGroupAvailability(Int16 n) {
   Int16 sum = 0;
-  for (Int16 k = 1; k <= 9; ++k) {
-    const Int16 cell = static_cast<Int16>(n + GroupKenoNumber(k));
+  for (int k = 1; k <= 9; ++k) {
+    const Int16 cell = static_cast<Int16>(n + BlockOffset(k));
     if (IsTrue(IsKenoNumber(cell))) sum = static_cast<Int16>(sum + WinningNumberAvailable(cell));
   }
   return sum;
@@ -34,7 +21,7 @@ Int16 PickGroupedNumber(Int16 n) {
   Int16 candidate = 0;
   do {
     do {
-      candidate = static_cast<Int16>(n + GroupKenoNumber(RandomUpTo(9)));
+      candidate = static_cast<Int16>(n + BlockOffset(RandomUpTo(9)));
     } while (!IsTrue(IsKenoNumber(candidate)));
   } while (!IsTrue(WinningNumberAvailable(candidate)));
   IncrementNumberGroup(n);
@@ -58,25 +45,6 @@ void DrawWinningNumbers(const DrawnNumberHook& drawn) {
     if (drawn) drawn(x, direct);
   }
   SortArray(WinningNumbers);
-}
-
-void DrawGameNumbers() {
-  ReportStatus("Making winning numbers available");
-  ResetWinningAvailability();
-  ReportStatus("Clearing number grid");
-  ClearWinningGrid();
-  ReportStatus("Initializing number grouping");
-  InitializeNumberGroups();
-  ReportStatus("Picking winning numbers");
-  ClearStatus(Keno());
-  SystemDelayInterval = FastDelayInterval;
-  // The numbers pile up on the status line in the order drawn.
-  DrawWinningNumbers([](Int16 x, bool direct) {
-    AppendNumberToStatus(Keno(), x);
-    SetWinningGrid(x, platform::kChecked);
-    if (direct) platform::DoEvents();
-  });
-  SystemDelayInterval = DefaultDelayInterval;
 }
 
 }  // namespace keno

@@ -1,6 +1,7 @@
 #pragma once
-// The draw of the 20 winning numbers and its neighbour rule: a number drawn
-// twice gives way to a random free number of the 3 by 3 block around it.
+// The draw of the 20 winning numbers and its neighbour rule, on the game's
+// plain state: a number drawn twice gives way to a random free number of the
+// 3 by 3 block around it. Nothing here shows anything.
 #include <functional>
 
 #include "engine/types.h"
@@ -8,8 +9,11 @@
 namespace keno {
 
 // The offset of a block position 1 to 9, read row by row (-11 -10 -9 / -1 0
-// +1 / +9 +10 +11); 0 also gives 0, any other position a box and 0.
-Int16 GroupKenoNumber(Int16 position);
+// +1 / +9 +10 +11); 0 for position 0 and for any position outside 0 to 9.
+constexpr Int16 BlockOffset(int position) {
+  constexpr Int16 kOffsets[] = {0, -11, -10, -9, -1, 0, 1, 9, 10, 11};
+  return position >= 0 && position <= 9 ? kOffsets[position] : Int16{0};
+}
 // The sum of the WinningNumberAvailable cells of the block of n: minus the
 // count of free numbers in it, 0 when none is free.
 Int16 CountGroupAvailability(Int16 n);
@@ -21,13 +25,8 @@ using DrawnNumberHook = std::function<void(Int16 number, bool direct)>;
 
 // Reseeds from ElapsedTimeTotal, draws WinningNumbers 1 to 20 with the
 // neighbour rule into WinningNumberAvailable as it stands (the caller resets
-// it), counts each in NumberFrequency, and sorts them. Touches no window:
-// whatever a game shows of each number is the hook's.
+// it), counts each in NumberFrequency, and sorts them. Whatever a game shows
+// of each number is the hook's.
 void DrawWinningNumbers(const DrawnNumberHook& drawn);
-
-// The draw of a game: availability reset, grid cleared, the numbers drawn and
-// ticked on the grid one by one on the status line, each held for the short
-// wait, and sorted.
-void DrawGameNumbers();
 
 }  // namespace keno

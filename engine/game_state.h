@@ -6,7 +6,10 @@
 
 #include "engine/types.h"
 #include "platform/array.h"
-#include "platform/control.h"
+
+namespace platform {
+class Control;
+}
 
 namespace keno {
 

@@ -3,41 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/busy.h"
-#include "engine/draw.h"
-#include "engine/game.h"
-#include "engine/game_lock.h"
 #include "engine/game_state.h"
-#include "engine/grid.h"
-#include "engine/main_window.h"
-#include "engine/pattern.h"
-#include "engine/status.h"
-#include "platform/app.h"
-#include "platform/convert.h"
 
 namespace keno {
-
-namespace {
-
-std::string Decimal(Int32 n) { return TrimNumber(platform::Str(n)); }
-
-// Each match is shown with its count and greyed on the grid.
-void ShowMatch(Int16 number) {
-  ReportStatus(Decimal(NumberOfMatches) + " match" + PluralSuffix(NumberOfMatches, "es"));
-  SetWinningGrid(number, platform::kGrayed);
-}
-
-void ReportPercentage() {
-  ReportStatus("Calculating match percentage");
-  ComputeMatchPercent();
-  ReportStatus("Checking for prize");
-}
-
-void PriceGame(const char* impossibleText, const char* impossibleTitle) {
-  if (!ApplyPrizeRules()) platform::MsgBox(impossibleText, platform::kCritical, impossibleTitle);
-}
-
-}  // namespace
 
 bool MatchPlayerNumbers(const std::function<void()>& afterComparison,
                         const std::function<void(Int16 number)>& matched) {
@@ -64,7 +32,7 @@ bool MatchPlayerNumbers(const std::function<void()>& afterComparison,
 }
 
 void ComputeMatchPercent() {
-  MatchRatioText = "Match ratio: " + Decimal(NumberOfMatches) + "/" + Decimal(NumberOfSpots);
+  MatchRatioText = "Match ratio: " + LongToText(NumberOfMatches) + "/" + LongToText(NumberOfSpots);
   // Only a count of spots changed during the evaluation can push the figure
   // past 100; it is kept within 16 bits all the same.
   const double percent = NumberOfSpots > 0 ? std::floor(static_cast<double>(NumberOfMatches) / NumberOfSpots * 100) : 0;
@@ -110,66 +78,6 @@ bool ApplyPrizeRules() {
 void CountOutcome() {
   Int32& count = IsTrue(RegularWon) ? Wins : Losses;
   count = count < 100000 ? count + 1 : 0;
-}
-
-void PlayKeno() {
-  if (GameLock lock; lock) RunPlayKeno();
-}
-
-void RunPlayKeno() {
-  const char* const kNoNumbers = "Cannot play, no player numbers are selected";
-  if (PlayerNumbersUsable() != kTrue) {
-    ReportStatus(kNoNumbers);
-    return;
-  }
-  WinningNumbersValid = kFalse;
-  // In a quick play, QuickPlay holds the busy state itself.
-  const bool ownBusy = SystemMode != kQuickPlayMode;
-  if (ownBusy) BeginBusy(Keno());
-  MainWindow().kill_delay();
-  DrawGameNumbers();
-
-  ReportStatus("Checking winning numbers against player numbers");
-  if (!MatchPlayerNumbers(platform::DoEvents, ShowMatch)) {
-    ReportStatus(kNoNumbers);
-    if (ownBusy) EndBusy(Keno());
-    return;
-  }
-  WinningNumbersValid = kTrue;
-  RegularWon = kFalse;
-  ReportPercentage();
-  PriceGame("Impossible match percentage", "GetKenoPrize");
-  CheckPatternPlay();
-  CountOutcome();
-  WinningNumbersValid = kTrue;
-  ReportStatus("Displaying prize status");
-  GetMatches();
-  if (ownBusy) EndBusy(Keno());
-}
-
-void MatchNumbers() {
-  GameLock lock;
-  if (!lock) return;
-  if (PlayerNumbersUsable() != kTrue) {
-    ReportStatus("No player numbers have been selected");
-    return;
-  }
-  if (WinningNumbersValid != kTrue) {
-    ReportStatus("No winning numbers have been selected");
-    return;
-  }
-  SystemDelayInterval = DefaultDelayInterval;
-  ReportStatus("Checking winning numbers against player numbers");
-  if (!MatchPlayerNumbers(nullptr, ShowMatch)) {
-    ReportStatus("No player numbers have been selected");
-    return;
-  }
-  ReportPercentage();
-  RegularWon = kFalse;
-  PriceGame("Serious program error", "Matching Numbers [percent]");
-  CountOutcome();
-  ReportStatus("Displaying prize status");
-  GetMatches();
 }
 
 }  // namespace keno

@@ -1,7 +1,8 @@
 #pragma once
 // Matching the player's numbers against the winning numbers, the match
-// percentage, the prize rules and the win and loss counts, shared by a game
-// and by the evaluation without a draw. The pieces here touch no window.
+// percentage, the prize rules and the win and loss counts, on the game's
+// plain state, shared by a game and by the evaluation without a draw.
+// Nothing here shows anything: what a game shows comes through the hooks.
 #include <functional>
 
 #include "engine/types.h"
@@ -28,8 +29,5 @@ bool ApplyPrizeRules();
 
 // Counts the outcome in Wins or Losses: a count of 100000 or more becomes 0.
 void CountOutcome();
-
-// PlayKeno's steps without the one-game lock; QuickPlay runs them under its own.
-void RunPlayKeno();
 
 }  // namespace keno

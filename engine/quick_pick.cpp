@@ -6,7 +6,6 @@
 #include "engine/game_state.h"
 #include "engine/grid.h"
 #include "engine/main_window.h"
-#include "engine/matching.h"
 #include "engine/random_seed.h"
 #include "engine/status.h"
 #include "platform/app.h"

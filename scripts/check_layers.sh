@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Checks the layer rules of the source tree (the repository, or the folder
 # given): what each folder may include. Prints every offending include with
-# its file and line, and fails when there is one.
+# its file and line, and fails when there is one. The build holds the same
+# rules: each library's include root shows it only the folders it may use.
 #   platform/  includes no game folder
 #   engine/    nothing of window/, tictactoe/, secret/ or app/
 #   window/    nothing of tictactoe/ or secret/
+#   tictactoe/ nothing of window/, secret/ or app/
+#   secret/    nothing of tictactoe/ or app/
 #   Qt headers only in platform/, resources/, tests/ and bench/
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
@@ -31,6 +34,8 @@ check() {
 check platform 'engine/|window/|tictactoe/|secret/|app/' 'platform/ includes no game folder'
 check engine 'window/|tictactoe/|secret/|app/' 'engine/ includes nothing of window/, tictactoe/, secret/ or app/'
 check window 'tictactoe/|secret/' 'window/ includes nothing of tictactoe/ or secret/'
+check tictactoe 'window/|secret/|app/' 'tictactoe/ includes nothing of window/, secret/ or app/'
+check secret 'tictactoe/|app/' 'secret/ includes nothing of tictactoe/ or app/'
 for folder in engine window tictactoe secret app; do
   check "$folder" 'Q[A-Za-z]+(>|\.h>)|Qt[A-Za-z]+/' 'Qt stays inside platform/'
 done

@@ -1,12 +1,14 @@
-// The computer player: no look-ahead, a walk over the fixed pair table with
-// one of three pair tests, then the square weights. Every step shows its
-// text and waits, so the user watches it think; no random number enters.
+// The window's side of the computer player: the level, and the searches
+// and choosers of move_chooser.h seated at the window, reading the squares
+// once into a plain board and the turn from its label.
 #include <algorithm>
 
+#include "engine/status.h"
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/random.h"
 #include "tictactoe/board.h"
+#include "tictactoe/move_chooser.h"
 #include "tictactoe/tictactoe_window.h"
 
 namespace tictactoe {
@@ -14,6 +16,59 @@ namespace tictactoe {
 namespace {
 
 constexpr char kTitle[] = "Tic Tac Toe";
+
+}  // namespace
+
+// The window as one choice sees it. The squares and the turn label are read
+// once; only a wait that runs passes of the message loop, or a box, lets a
+// click or a key change them, so they are read again after those.
+class WindowSeat final : public Seat {
+ public:
+  explicit WindowSeat(TicTacToeWindow& w) : w_(w) { Read(); }
+  const Board& board() const override { return board_; }
+  Mark ReadTurn() override {
+    const Mark turn = turn_;
+    Wait();
+    return turn;
+  }
+  void Show(const std::string& text) override {
+    w_.bound_.simulation->setCaption(text);
+    Wait();
+  }
+  void Alarm(const std::string& text) override {
+    w_.Box(text, platform::kCritical, kTitle);
+    Read();
+  }
+  void Place(int index, Mark mark) override {
+    w_.Square(index).setCaption(TextOf(mark));
+    board_[static_cast<size_t>(index)] = mark;
+  }
+  Int16 Level() const override { return w_.Difficulty; }
+
+ private:
+  void Read() {
+    board_ = w_.ReadBoard();
+    turn_ = MarkOf(w_.bound_.turn->caption());
+  }
+  void Wait() {
+    const bool passes = keno::SystemDelayInterval > 0;
+    w_.Wait();
+    if (passes) Read();
+  }
+  TicTacToeWindow& w_;
+  Board board_{};
+  Mark turn_ = Mark::None;
+};
+
+namespace {
+
+// Runs one search or choice of the computer player on the window.
+template <class F>
+auto Choose(TicTacToeWindow& w, F&& f) {
+  WindowSeat seat(w);
+  MoveChooser chooser(seat, w.NearWins);
+  return f(chooser);
+}
 
 }  // namespace
 
@@ -54,15 +109,11 @@ void TicTacToeWindow::InitializeNearWins() {
   if (DebugMode() == keno::kTrue) Progress("Linear play system initialized");
 }
 
-Int16 TicTacToeWindow::LastThird(Int16 where) {
-  return tictactoe::LastThird(where, [this](int n) { return SquareEmpty(static_cast<Int16>(n - 1)) == keno::kTrue; });
-}
+Int16 TicTacToeWindow::LastThird(Int16 where) { return tictactoe::LastThird(where, ReadBoard()); }
 
 Int16 TicTacToeWindow::RawChance(Int16 where) const { return tictactoe::RawChance(where); }
 
-std::string TicTacToeWindow::ShowNearWin(Int16 what) const {
-  return "(" + RawValue(GetFirstPosition(what)) + "," + RawValue(GetSecondPosition(what)) + ")";
-}
+std::string TicTacToeWindow::ShowNearWin(Int16 what) const { return PairText(what); }
 
 std::string TicTacToeWindow::ShowWinning(Int16 what) {
   const Int16 third = LastThird(what);
@@ -74,164 +125,33 @@ std::string TicTacToeWindow::ShowBlock(Int16 what) {
   return "Going for block: " + ShowNearWin(what) + " at [" + RawValue(third) + "]";
 }
 
-// ---- Pair tests: one turn read each, every part evaluated --------------------------
+// ---- Pair tests, searches and choosers ----------------------------------------------
 
 Flag TicTacToeWindow::FindNearingWin(Int16 what) {
-  const std::string t = ActiveTurn();
-  const bool first = Player(static_cast<Int16>(GetFirstPosition(what) - 1)) == t;
-  const bool second = Player(static_cast<Int16>(GetSecondPosition(what) - 1)) == t;
-  const bool third = SquareEmpty(static_cast<Int16>(LastThird(what) - 1)) == keno::kTrue;
-  return keno::ToFlag(first && second && third);
+  return keno::ToFlag(Choose(*this, [&](MoveChooser& c) { return c.FindNearingWin(what); }));
 }
-
 Flag TicTacToeWindow::NearingWin(Int16 what) {
-  const std::string t = OppositeTurn();
-  const bool first = Player(static_cast<Int16>(GetFirstPosition(what) - 1)) == t;
-  const bool second = Player(static_cast<Int16>(GetSecondPosition(what) - 1)) == t;
-  const bool third = SquareEmpty(static_cast<Int16>(LastThird(what) - 1)) == keno::kTrue;
-  return keno::ToFlag(first && second && third);
+  return keno::ToFlag(Choose(*this, [&](MoveChooser& c) { return c.NearingWin(what); }));
 }
-
 Flag TicTacToeWindow::FindOpenStart(Int16 what) {
-  const std::string t = ActiveTurn();
-  const bool first = SquareFriendly(static_cast<Int16>(GetFirstPosition(what) - 1), t) == keno::kTrue;
-  const bool second = SquareFriendly(static_cast<Int16>(GetSecondPosition(what) - 1), t) == keno::kTrue;
-  const bool third = SquareFriendly(static_cast<Int16>(LastThird(what) - 1), t) == keno::kTrue;
-  return keno::ToFlag(first && second && third);
+  return keno::ToFlag(Choose(*this, [&](MoveChooser& c) { return c.FindOpenStart(what); }));
 }
-
-// ---- Table searches ------------------------------------------------------------------
-
-Int16 TicTacToeWindow::SearchTable(const std::string& opening, int entries, const std::string& entryText,
-                                   Flag (TicTacToeWindow::*test)(Int16)) {
-  Progress(opening);
-  for (int e = 0; e < entries; ++e) {
-    const Int16 code = NearWins[static_cast<size_t>(e)];
-    Progress(entryText + ShowNearWin(code));
-    if ((this->*test)(code) == keno::kTrue) return code;
-  }
-  return 0;
-}
-
-Int16 TicTacToeWindow::FindWin() {
-  const Int16 code = SearchTable("Searching winning moves for player: [" + ActiveTurn() + "]", kLinePairs,
-                                 "Searching for winning moves... ", &TicTacToeWindow::FindNearingWin);
-  if (code == 0) return 0;
-  Progress(ShowWinning(code));
-  return LastThird(code);
-}
-
-Int16 TicTacToeWindow::FindBlock() {
-  const Int16 code = SearchTable("Searching to block player: [" + OppositeTurn() + "]", 37,
-                                 "Searching for block position... ", &TicTacToeWindow::NearingWin);
-  if (code == 0) return 0;
-  Progress(ShowBlock(code));
-  return LastThird(code);
-}
-
-Int16 TicTacToeWindow::FindBasicBlock() {
-  const Int16 code = SearchTable("Searching to block player: [" + OppositeTurn() + "]", kLinePairs,
-                                 "Searching for basic block position... ", &TicTacToeWindow::NearingWin);
-  if (code == 0) return 0;
-  Progress(ShowBlock(code));
-  return LastThird(code);
-}
-
-// The first of the pair's three squares that is empty, or 0.
-Int16 TicTacToeWindow::FirstEmptyOf(Int16 code) {
-  for (Int16 square : {GetFirstPosition(code), GetSecondPosition(code), LastThird(code)})
-    if (SquareEmpty(static_cast<Int16>(square - 1)) == keno::kTrue) return square;
-  return 0;
-}
-
-Int16 TicTacToeWindow::FindWinStart() {
-  const Int16 code =
-      SearchTable("Searching for possible winning moves for player: [" + ActiveTurn() + "]", kLinePairs,
-                  "Searching for possible winning moves... ", &TicTacToeWindow::FindOpenStart);
-  return code == 0 ? 0 : FirstEmptyOf(code);
-}
-
+Int16 TicTacToeWindow::FindWin() { return Choose(*this, [](MoveChooser& c) { return c.FindWin(); }); }
+Int16 TicTacToeWindow::FindBlock() { return Choose(*this, [](MoveChooser& c) { return c.FindBlock(); }); }
+Int16 TicTacToeWindow::FindBasicBlock() { return Choose(*this, [](MoveChooser& c) { return c.FindBasicBlock(); }); }
+Int16 TicTacToeWindow::FindWinStart() { return Choose(*this, [](MoveChooser& c) { return c.FindWinStart(); }); }
 Int16 TicTacToeWindow::FindDoubleWhammyStart() {
-  const Int16 code = SearchTable("Searching for possible winning moves for player: [" + ActiveTurn() + "]", 37,
-                                 "Searching for possible winning moves... ", &TicTacToeWindow::FindOpenStart);
-  return code == 0 ? 0 : FirstEmptyOf(code);
+  return Choose(*this, [](MoveChooser& c) { return c.FindDoubleWhammyStart(); });
 }
-
-std::string TicTacToeWindow::FindUnstopped() {
-  const std::string other = OppositeTurn();
-  if (DebugMode() == keno::kTrue) Progress("Searching for player: [" + other + "] unstopped wins");
-  for (Int16 code : NearWins) {
-    const std::string pair = ShowNearWin(code);
-    Progress("Searching for unstopped wins... " + pair);
-    if (NearingWin(code) == keno::kTrue) {
-      const std::string at = pair + " at: [" + RawValue(LastThird(code)) + "]";
-      Progress("Found unstopped winning position " + at);
-      return at;
-    }
-    Progress("None at " + pair);
-  }
-  return "";
-}
-
+std::string TicTacToeWindow::FindUnstopped() { return Choose(*this, [](MoveChooser& c) { return c.FindUnstopped(); }); }
 Int16 TicTacToeWindow::FindBestRawChance() {
-  int best = -1;
-  Int16 weight = 0;
-  Progress("Searching best positions for player: [" + ActiveTurn() + "]");
-  for (Int16 i = 0; i < 9; ++i) {
-    const Int16 w = RawChance(static_cast<Int16>(i + 1));
-    if (w > weight && SquareEmpty(i) == keno::kTrue) {
-      Progress("Searching for best open square... [" + RawValue(static_cast<Int16>(i + 1)) + "]");
-      weight = w;
-      best = i;
-    }
-  }
-  if (best < 0) {
-    Box("Serious program logic error at module: FindBestRawChance, no best raw chance was found.  "
-        "Nobody should ever see this message.",
-        platform::kCritical, kTitle);
-    return 0;
-  }
-  Progress("Going for best open square at: [" + RawValue(static_cast<Int16>(best + 1)) + "]");
-  return static_cast<Int16>(best + 1);
+  return Choose(*this, [](MoveChooser& c) { return c.FindBestRawChance(); });
 }
-
-// ---- The move choosers ---------------------------------------------------------------
-
-// Writes the own mark into the block square for the moment and searches
-// again: a second threat of the other side is reported, the move stays.
-void TicTacToeWindow::StrategicCheck(Int16 r, Int16 (TicTacToeWindow::*search)()) {
-  SetSpace(r);
-  if ((this->*search)() != 0) {
-    const std::string u = FindUnstopped();
-    if (!u.empty()) Progress("Strategic position open " + u);
-    else Box("Null player win detected", platform::kCritical, kTitle);
-  }
-  ClearSpace(r);
-}
-
 Int16 TicTacToeWindow::FindFairMoveAttack() {
-  const Int16 w = FindWin();
-  if (w != 0) return static_cast<Int16>(w - 1);
-  const Int16 b = FindBasicBlock();
-  if (b == 0) return static_cast<Int16>(FindBestRawChance() - 1);
-  const Int16 r = static_cast<Int16>(b - 1);
-  if (Difficulty >= 2) StrategicCheck(r, &TicTacToeWindow::FindBasicBlock);
-  return r;
+  return Choose(*this, [](MoveChooser& c) { return c.FindFairMoveAttack(); });
 }
-
 Int16 TicTacToeWindow::FindGoodMoveAttack() {
-  const Int16 w = FindWin();
-  if (w != 0) return static_cast<Int16>(w - 1);
-  const Int16 b = FindBlock();
-  if (b != 0) {
-    const Int16 r = static_cast<Int16>(b - 1);
-    if (Difficulty >= 2) StrategicCheck(r, &TicTacToeWindow::FindBlock);
-    return r;
-  }
-  if (SquareEmpty(4) == keno::kTrue) return 4;
-  const Int16 s = GetDifficulty() == 3 ? FindDoubleWhammyStart() : FindWinStart();
-  if (s != 0) return static_cast<Int16>(s - 1);
-  return static_cast<Int16>(FindBestRawChance() - 1);
+  return Choose(*this, [](MoveChooser& c) { return c.FindGoodMoveAttack(); });
 }
 
 // ---- Members nothing in the game calls -------------------------------------------
@@ -288,18 +208,11 @@ Int16 TicTacToeWindow::NumberAdjacentSquares(Int16 where) const {
 }
 
 Int16 TicTacToeWindow::FindGoodMoveDefense() {
-  Int16 square = FindBlock();
-  if (square == 0) square = FindWin();
-  if (square == 0) square = FindBestRawChance();
-  return static_cast<Int16>(square - 1);
+  return Choose(*this, [](MoveChooser& c) { return c.FindGoodMoveDefense(); });
 }
 
 Int16 TicTacToeWindow::FindDoubleWhammy() {
-  const Int16 code = SearchTable("Searching double winning moves for player: [" + ActiveTurn() + "]", 37,
-                                 "Searching for double winning moves... ", &TicTacToeWindow::FindNearingWin);
-  if (code == 0) return 0;
-  Progress(ShowWinning(code));
-  return LastThird(code);
+  return Choose(*this, [](MoveChooser& c) { return c.FindDoubleWhammy(); });
 }
 
 Int16 TicTacToeWindow::FindRandomMove() {
@@ -312,7 +225,7 @@ Int16 TicTacToeWindow::FindRandomMove() {
     i = static_cast<Int16>(platform::Rnd() * 9);
     Progress("Searching for open space... [" + RawValue(i) + "]");
   }
-  control("lblSimulation").setCaption("Found open position at: [" + RawValue(i) + "]");
+  bound_.simulation->setCaption("Found open position at: [" + RawValue(i) + "]");
   return i;
 }
 

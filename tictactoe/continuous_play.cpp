@@ -21,15 +21,15 @@ void TicTacToeWindow::tmrTicTacToe_Timer() {
 void TicTacToeWindow::SimPrep() {
   for (const char* name : {"chkComputer", "cmdComputer", "cmdBurnTurn", "cmdChangeTurn"})
     control(name).setEnabled(false);
-  control("chkComputer").setValueWithoutClick(platform::kUnchecked);
+  bound_.computer->setValueWithoutClick(platform::kUnchecked);
   Mode = kContinuous;
   platform::Randomize(ElapsedTime);
-  control("lblSimulation").setCaption("Simulation running");
+  bound_.simulation->setCaption("Simulation running");
   Wait();
   ShowGameMode();
-  control("lblTurn").setCaption("X");
-  control("lblStatus").setCaption("Active turn");
-  control("cmdNew").setEnabled(false);
+  bound_.turn->setCaption("X");
+  bound_.status->setCaption("Active turn");
+  bound_.newGame->setEnabled(false);
   EmptySquares();
 }
 
@@ -40,7 +40,7 @@ void TicTacToeWindow::NewGame() {
 }
 
 void TicTacToeWindow::cmdSimulation_Click() {
-  platform::Control& continuous = control("chkSimulation");
+  platform::Control& continuous = *bound_.continuous;
   if (continuous.value() != platform::kChecked) {
     Box("Sorry, you must enable continuous play first", platform::kCritical, "Tic Tac Toe: [Continuous Play Mode]");
     return;
@@ -77,13 +77,13 @@ void TicTacToeWindow::cmdSimulation_Click() {
     if (going()) cmdBoard_Click(i);
     Events();
     const std::string result = GameResult;
-    const char* count = nullptr;
+    platform::Control* count = nullptr;
     if (result == "*") {
       status.setCaption("Game # " + std::to_string(n) + ", Tie");
-      count = "lblPlayerT";
+      count = &CountOf(result);
     } else if (result == "X" || result == "O") {
       status.setCaption("Game # " + std::to_string(n) + ", " + result + " wins");
-      count = result == "X" ? "lblPlayerX" : "lblPlayerO";
+      count = &CountOf(result);
     } else if (result == "+") {
       status.setCaption("Spot taken, trying another in round: " + platform::Str(n));
       Wait();
@@ -92,7 +92,7 @@ void TicTacToeWindow::cmdSimulation_Click() {
       Wait();
     }
     if (count) {
-      RaiseCount(count);
+      RaiseCount(*count);
       LockBoard();
       if (result == "*") EnlargeAllMarks();
       else EnlargeMarks(result);

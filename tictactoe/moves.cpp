@@ -17,8 +17,8 @@ bool IsMark(const std::string& s) { return s == "X" || s == "O"; }
 
 void TicTacToeWindow::LockBoard() {
   for (int i = 0; i < 9; ++i) Square(i).setEnabled(false);
-  control("cmdBurnTurn").setEnabled(false);
-  control("cmdChangeTurn").setEnabled(false);
+  bound_.burnTurn->setEnabled(false);
+  bound_.changeTurn->setEnabled(false);
 }
 
 void TicTacToeWindow::EnlargeMarks(const std::string& mark) {
@@ -42,15 +42,15 @@ void TicTacToeWindow::EnlargeAllMarks() {
 
 void TicTacToeWindow::cmdBoard_Click(Int16 index) {
   platform::Control& square = Square(index);
-  platform::Control& continuous = control("chkSimulation");
-  platform::Control& turnLabel = control("lblTurn");
+  platform::Control& continuous = *bound_.continuous;
+  platform::Control& turnLabel = *bound_.turn;
   const bool continuousOn = continuous.value() == platform::kChecked;
   const std::string turn = ActiveTurn();
-  const bool computerOn = control("chkComputer").value() == platform::kChecked;
+  const bool computerOn = bound_.computer->value() == platform::kChecked;
 
   // While the computer is to move, or searches, the board is its own.
   if (computerMoving_ || (!continuousOn && turn == ComputerMark && computerOn)) {
-    control("lblSimulation").setCaption("Computer is picking, please wait...");
+    bound_.simulation->setCaption("Computer is picking, please wait...");
     Wait();
     return;
   }
@@ -81,20 +81,20 @@ void TicTacToeWindow::cmdBoard_Click(Int16 index) {
     Events();
     Box("Sorry, this square is already selected", platform::kCritical, kTitle);
   }
-  if (ActiveTurn() == ComputerMark && control("chkSimulation").value() != platform::kChecked &&
-      control("chkComputer").value() == platform::kChecked)
+  if (ActiveTurn() == ComputerMark && bound_.continuous->value() != platform::kChecked &&
+      bound_.computer->value() == platform::kChecked)
     Computer_Player();
 }
 
 void TicTacToeWindow::BoardEnding(const std::string& result) {
-  const bool computerOn = control("chkComputer").value() == platform::kChecked;
+  const bool computerOn = bound_.computer->value() == platform::kChecked;
   if (result == "*") {
     EnlargeAllMarks();
     setCaption(computerOn ? "Tie game: between computer [" + ComputerMark + "] and player [" + PlayerMark + "]"
                           : "Tie game: no winner");
-    control("lblTurn").setCaption("");
-    control("lblStatus").setCaption("Game Over");
-    RaiseCount("lblPlayerT");
+    bound_.turn->setCaption("");
+    bound_.status->setCaption("Game Over");
+    RaiseCount(CountOf(result));
   } else if (IsMark(result)) {
     if (computerOn) {
       if (ComputerMark == result) {
@@ -108,9 +108,9 @@ void TicTacToeWindow::BoardEnding(const std::string& result) {
       EnlargeMarks(result);
       setCaption("Player " + result + " wins");
     }
-    control("lblTurn").setCaption("");
-    control("lblStatus").setCaption("Game Over");
-    RaiseCount(result == "X" ? "lblPlayerX" : "lblPlayerO");
+    bound_.turn->setCaption("");
+    bound_.status->setCaption("Game Over");
+    RaiseCount(CountOf(result));
   } else {
     Box("Undefined function return value", platform::kCritical, kTitle);
     return;
@@ -123,16 +123,16 @@ void TicTacToeWindow::BoardEnding(const std::string& result) {
 }
 
 void TicTacToeWindow::ComputerEnding(const std::string& result) {
-  auto over = [&](const std::string& caption, const char* count) {
+  auto over = [&](const std::string& caption, platform::Control& count) {
     setCaption(caption);
-    control("lblTurn").setCaption("");
-    control("lblStatus").setCaption("Game Over");
+    bound_.turn->setCaption("");
+    bound_.status->setCaption("Game Over");
     RaiseCount(count);
     CalculatePercents();
   };
-  const char* winCount = result == "X" ? "lblPlayerX" : "lblPlayerO";
+  platform::Control& winCount = CountOf(result);
   if (result == "*") {
-    over("Tie game: between computer [" + ComputerMark + "] and player [" + PlayerMark + "]", "lblPlayerT");
+    over("Tie game: between computer [" + ComputerMark + "] and player [" + PlayerMark + "]", CountOf(result));
     EnlargeAllMarks();
   } else if (result == PlayerMark) {
     over("Player [" + PlayerMark + "] wins", winCount);
@@ -155,7 +155,7 @@ void TicTacToeWindow::Computer_Player() {
   ScopedFlag scoped(*this, computerMoving_);
   const Int16 i = Difficulty <= 0 ? FindFairMoveAttack() : FindGoodMoveAttack();
   if (i == -1) return;
-  platform::Control& continuous = control("chkSimulation");
+  platform::Control& continuous = *bound_.continuous;
   continuous.setEnabled(false);
   platform::Control& square = Square(i);
   if (!square.caption().empty()) {
@@ -164,7 +164,7 @@ void TicTacToeWindow::Computer_Player() {
     Box("Sorry, this square is already selected", platform::kCritical, kTitle);
   } else {
     // A game that ended during the search gets no further mark.
-    platform::Control& turnLabel = control("lblTurn");
+    platform::Control& turnLabel = *bound_.turn;
     const std::string mark = turnLabel.caption();
     if (IsMark(mark)) {
       square.setCaption(mark);
@@ -178,13 +178,13 @@ void TicTacToeWindow::Computer_Player() {
 }
 
 void TicTacToeWindow::ComputerMoveSteps() {
-  platform::Control& computer = control("chkComputer");
+  platform::Control& computer = *bound_.computer;
   if (computer.value() != platform::kChecked) {
     Box("Must enable computer player first", platform::kCritical, kTitle);
     return;
   }
   if (computerMoving_) return;
-  platform::Control& continuous = control("chkSimulation");
+  platform::Control& continuous = *bound_.continuous;
   platform::Control& run = control("cmdSimulation");
   platform::Control& move = control("cmdComputer");
   const int remembered = continuous.value();
@@ -202,14 +202,14 @@ void TicTacToeWindow::ComputerMoveSteps() {
 void TicTacToeWindow::cmdComputer_Click() { ComputerMoveSteps(); }
 
 void TicTacToeWindow::cmdChangeTurn_Click() {
-  control("lblTurn").setCaption(FlipTurn(ActiveTurn()));
+  bound_.turn->setCaption(FlipTurn(ActiveTurn()));
   PlayerMark = ActiveTurn();
   ComputerMark = OppositeTurn();
 }
 
 void TicTacToeWindow::cmdBurnTurn_Click() {
   if (computerMoving_) return;  // it would nest a computer move in the running one
-  control("lblTurn").setCaption(FlipTurn(ActiveTurn()));
+  bound_.turn->setCaption(FlipTurn(ActiveTurn()));
   ComputerMark = ActiveTurn();
   PlayerMark = OppositeTurn();
   ComputerMoveSteps();

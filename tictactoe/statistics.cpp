@@ -39,9 +39,12 @@ const char* Summary(std::int64_t x, std::int64_t o, std::int64_t t) {
 
 }  // namespace
 
-void TicTacToeWindow::RaiseCount(const std::string& label) {
-  platform::Control& count = control(label);
+void TicTacToeWindow::RaiseCount(platform::Control& count) {
   count.setCaption(std::to_string(Count(count.caption()) + 1));
+}
+
+platform::Control& TicTacToeWindow::CountOf(const std::string& result) const {
+  return *bound_.counts[result == "X" ? 0 : result == "O" ? 1 : 2];
 }
 
 void TicTacToeWindow::ResetScores() {
@@ -62,25 +65,25 @@ void TicTacToeWindow::InitializePercents() {
 }
 
 void TicTacToeWindow::CalculatePercents() {
-  const std::int64_t games = Count(control("lblGame").caption());
+  const std::int64_t games = Count(bound_.game->caption());
   if (games == 0) return;
-  const std::int64_t x = Count(control("lblPlayerX").caption());
-  const std::int64_t o = Count(control("lblPlayerO").caption());
-  const std::int64_t t = Count(control("lblPlayerT").caption());
-  control("lblXPercent").setCaption(Share(x, games));
-  control("lblOPercent").setCaption(Share(o, games));
-  control("lblTPercent").setCaption(Share(t, games));
-  control("lblWinner").setCaption(Summary(x, o, t));
+  const std::int64_t x = Count(bound_.counts[0]->caption());
+  const std::int64_t o = Count(bound_.counts[1]->caption());
+  const std::int64_t t = Count(bound_.counts[2]->caption());
+  bound_.shares[0]->setCaption(Share(x, games));
+  bound_.shares[1]->setCaption(Share(o, games));
+  bound_.shares[2]->setCaption(Share(t, games));
+  bound_.winner->setCaption(Summary(x, o, t));
 }
 
 void TicTacToeWindow::NextGame() {
-  RaiseCount("lblGame");
+  RaiseCount(*bound_.game);
   if (DebugMode() == keno::kTrue) Progress("Incrementing game");
 }
 
 void TicTacToeWindow::UpdateSimulationStatus(const std::string& status) { Progress(status); }
 
-void TicTacToeWindow::ClearSimulationStatus() { control("lblSimulation").setCaption(""); }
+void TicTacToeWindow::ClearSimulationStatus() { bound_.simulation->setCaption(""); }
 
 void TicTacToeWindow::hsbDelay_Change() {
   const int value = control("hsbDelay").value();
@@ -98,7 +101,7 @@ void Toggle(platform::Control& c) { c.setVisible(!c.visible()); }
 
 }  // namespace
 
-void TicTacToeWindow::cmdHideStatus_Click() { Toggle(control("lblSimulation")); }
+void TicTacToeWindow::cmdHideStatus_Click() { Toggle(*bound_.simulation); }
 
 void TicTacToeWindow::cmdHideTurn_Click() {
   for (const char* name : {"lblTurn", "lblStatus", "lblDelay", "hsbDelay"}) Toggle(control(name));

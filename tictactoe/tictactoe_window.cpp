@@ -143,6 +143,20 @@ TicTacToeWindow::TicTacToeWindow() : platform::Form(std::string(kName)) {
   addButton("cmdHideStatus", "<-- Hide", 8160, 240, 855, 375, &simulation).onClick = [this] {
     Handle([&] { cmdHideStatus_Click(); });
   };
+
+  for (size_t i = 0; i < 9; ++i) bound_.squares[i] = &control("cmdBoard", static_cast<int>(i));
+  bound_.turn = &control("lblTurn");
+  bound_.simulation = &control("lblSimulation");
+  bound_.continuous = &control("chkSimulation");
+  bound_.computer = &control("chkComputer");
+  bound_.status = &control("lblStatus");
+  bound_.newGame = &control("cmdNew");
+  bound_.burnTurn = &control("cmdBurnTurn");
+  bound_.changeTurn = &control("cmdChangeTurn");
+  bound_.game = &control("lblGame");
+  bound_.counts = {&control("lblPlayerX"), &control("lblPlayerO"), &control("lblPlayerT")};
+  bound_.shares = {&control("lblXPercent"), &control("lblOPercent"), &control("lblTPercent")};
+  bound_.winner = &control("lblWinner");
 }
 
 // ---- Waits and the closed window ---------------------------------------------
@@ -167,15 +181,21 @@ void TicTacToeWindow::Box(const std::string& text, int style, const std::string&
 }
 
 void TicTacToeWindow::Progress(const std::string& text) {
-  control("lblSimulation").setCaption(text);
+  bound_.simulation->setCaption(text);
   Wait();
 }
 
 // ---- Board and marks ---------------------------------------------------------
 
-platform::Control& TicTacToeWindow::Square(int index) {
+platform::Control& TicTacToeWindow::Square(int index) const {
   if (index < 0 || index > 8) platform::Raise(platform::kSubscriptOutOfRange);
-  return control("cmdBoard", index);
+  return *bound_.squares[static_cast<size_t>(index)];
+}
+
+Board TicTacToeWindow::ReadBoard() const {
+  Board board{};
+  for (size_t i = 0; i < 9; ++i) board[i] = MarkOf(bound_.squares[i]->caption());
+  return board;
 }
 
 Flag TicTacToeWindow::SquareEmpty(Int16 where) { return keno::ToFlag(Square(where).caption().empty()); }
@@ -192,7 +212,7 @@ void TicTacToeWindow::SetSpace(Int16 index) {
 void TicTacToeWindow::ClearSpace(Int16 index) { Square(index).setCaption(""); }
 
 std::string TicTacToeWindow::ActiveTurn() {
-  const std::string turn = control("lblTurn").caption();
+  const std::string turn = bound_.turn->caption();
   Wait();
   return turn;
 }
@@ -258,7 +278,7 @@ void TicTacToeWindow::Load() {
 
 void TicTacToeWindow::Form_QueryUnload(int& cancel, int) {
   cancel = 0;  // never refused
-  control("chkSimulation").setValueWithoutClick(platform::kUnchecked);
+  bound_.continuous->setValueWithoutClick(platform::kUnchecked);
   hide();
   platform::MsgBox(
       "Thanks for playing Ostrel's Tic Tac Toe for Windows 95.\rNow it's time for Ostrel's Keno for Windows 95.",
@@ -273,8 +293,8 @@ void TicTacToeWindow::cmdDone_Click() { platform::Unload(*this); }
 void TicTacToeWindow::ShowGameMode() { setCaption(kCaptionStart + Mode); }
 
 void TicTacToeWindow::SetMode(const std::string& whatmode) {
-  platform::Control& computer = control("chkComputer");
-  platform::Control& continuous = control("chkSimulation");
+  platform::Control& computer = *bound_.computer;
+  platform::Control& continuous = *bound_.continuous;
   Mode = whatmode;
   ShowGameMode();
   if (whatmode == kContinuous) {
@@ -317,18 +337,18 @@ std::string TicTacToeWindow::GetOppositeTurn() {
 void TicTacToeWindow::InitializePlay() {
   KeepScores = keno::kFalse;
   ShowGameMode();
-  control("lblTurn").setCaption(PlayerMark);
-  control("lblStatus").setCaption("Active turn");
-  control("cmdNew").setEnabled(false);
-  control("chkSimulation").setEnabled(true);
+  bound_.turn->setCaption(PlayerMark);
+  bound_.status->setCaption("Active turn");
+  bound_.newGame->setEnabled(false);
+  bound_.continuous->setEnabled(true);
   Progress("Play initialized");
 }
 
 void TicTacToeWindow::InitializeBoard() {
   EmptySquares();
   if (GetMode() != kContinuous) {
-    control("cmdBurnTurn").setEnabled(true);
-    control("cmdChangeTurn").setEnabled(true);
+    bound_.burnTurn->setEnabled(true);
+    bound_.changeTurn->setEnabled(true);
   }
   Progress("Play board initialized");
 }
@@ -352,18 +372,18 @@ void TicTacToeWindow::cmdNew_Click() {
   ScopedFlag scoped(*this, renewing_);
   KeepScores = keno::kTrue;
   Load();
-  RaiseCount("lblGame");
+  RaiseCount(*bound_.game);
 }
 
 void TicTacToeWindow::cmdClear_Click() {
   control("lblGame").setCaption("1");
-  control("lblSimulation").setCaption("");
+  bound_.simulation->setCaption("");
   for (const char* count : {"lblPlayerX", "lblPlayerO", "lblPlayerT"}) control(count).setCaption("0");
   for (const char* share : {"lblXPercent", "lblOPercent", "lblTPercent"}) control(share).setCaption("0%");
   control("lblWinner").setCaption("NONE");
   KeepScores = keno::kFalse;
   ShowGameMode();
-  control("lblTurn").setCaption("X");
+  bound_.turn->setCaption("X");
   control("lblStatus").setCaption("Active turn");
   control("cmdNew").setEnabled(false);
   EmptySquares();
@@ -372,7 +392,7 @@ void TicTacToeWindow::cmdClear_Click() {
 }
 
 void TicTacToeWindow::chkComputer_Click() {
-  const int value = control("chkComputer").value();
+  const int value = bound_.computer->value();
   if (value == platform::kChecked) {
     SetMode(kOnePlayer);
     SetComputer(GetOppositeTurn());

@@ -10,6 +10,7 @@
 
 #include "engine/types.h"
 #include "platform/form.h"
+#include "tictactoe/board.h"
 
 namespace tictactoe {
 
@@ -155,17 +156,39 @@ class TicTacToeWindow : public platform::Form {
   void BoardEnding(const std::string& result);
   void ComputerEnding(const std::string& result);
   void ComputerMoveSteps();
-  void StrategicCheck(Int16 r, Int16 (TicTacToeWindow::*search)());
   std::string FlipTurn(const std::string& turn);
-  Int16 SearchTable(const std::string& opening, int entries, const std::string& entryText,
-                    Flag (TicTacToeWindow::*test)(Int16));
-  Int16 FirstEmptyOf(Int16 code);
+
+  // The computer player's view of the window (computer_player.cpp).
+  friend class WindowSeat;
+  // The board as the squares hold it now.
+  Board ReadBoard() const;
+
+  // Controls the game's hot paths use, bound once when the window is built.
+  struct Bound {
+    Sqrz squares{};
+    platform::Control* turn = nullptr;        // lblTurn
+    platform::Control* simulation = nullptr;  // lblSimulation
+    platform::Control* continuous = nullptr;  // chkSimulation
+    platform::Control* computer = nullptr;    // chkComputer
+    platform::Control* status = nullptr;      // lblStatus
+    platform::Control* newGame = nullptr;     // cmdNew
+    platform::Control* burnTurn = nullptr;    // cmdBurnTurn
+    platform::Control* changeTurn = nullptr;  // cmdChangeTurn
+    // The statistics: lblGame; lblPlayerX, lblPlayerO, lblPlayerT and their
+    // shares lblXPercent, lblOPercent, lblTPercent; lblWinner.
+    platform::Control* game = nullptr;
+    std::array<platform::Control*, 3> counts{};
+    std::array<platform::Control*, 3> shares{};
+    platform::Control* winner = nullptr;
+  } bound_;
+  // The count of a game's result: "X", "O" or the ties.
+  platform::Control& CountOf(const std::string& result) const;
 
   // The square of a button index; an index outside 0..8 is a run-time error.
-  platform::Control& Square(int index);
+  platform::Control& Square(int index) const;
   // Every square empty, usable and at the normal size of its mark.
   void EmptySquares();
-  void RaiseCount(const std::string& label);
+  void RaiseCount(platform::Control& count);
   // A progress text: written to the status line, then the system wait.
   void Progress(const std::string& text);
   // The system wait, then the check that this opening still stands.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/draw.h"
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/random_seed.h"
 #include "platform/app.h"
@@ -130,7 +131,11 @@ TEST_F(DrawTest, BlockCountsAndOffsets) {
   EXPECT_EQ(CountGroupAvailability(80), -5);
 
   const Int16 offsets[] = {0, -11, -10, -9, -1, 0, 1, 9, 10, 11};
-  for (Int16 k = 0; k <= 9; ++k) EXPECT_EQ(GroupKenoNumber(k), offsets[k]) << k;
+  for (Int16 k = 0; k <= 9; ++k) {
+    EXPECT_EQ(BlockOffset(k), offsets[k]) << k;
+    EXPECT_EQ(GroupKenoNumber(k), offsets[k]) << k;
+  }
+  EXPECT_EQ(BlockOffset(10), 0);
   EXPECT_TRUE(boxes.empty());
   for (Int16 bad : {Int16{10}, Int16{-1}}) EXPECT_EQ(GroupKenoNumber(bad), 0);
   ASSERT_EQ(boxes.size(), 2u);

@@ -36,14 +36,24 @@ expect_broken engine/planted.cpp '"window/main_window.h"'
 expect_broken engine/planted.h '"secret/forms.h"'
 expect_broken window/planted.cpp '"tictactoe/forms.h"'
 expect_broken window/planted.h '<QWidget>'
+expect_broken tictactoe/planted.cpp '"secret/secret_panel.h"'
+expect_broken tictactoe/planted.h '"app/program.h"'
+expect_broken tictactoe/planted.cpp '"window/main_window.h"'
+expect_broken secret/planted.cpp '"app/program.h"'
+expect_broken secret/planted.h '"tictactoe/board.h"'
 expect_broken engine/planted.cpp '<QtCore/QString>'
 expect_broken secret/planted.cpp '<QTimer>'
 
-# What the rules allow: the engine on the layer, the panel on the windows.
-plant engine/planted.cpp '"platform/form.h"'
-bash "$script" "$tree" >/dev/null || fail "engine/ including platform/ failed"
-plant secret/planted.cpp '"window/window_routines.h"'
-bash "$script" "$tree" >/dev/null || fail "secret/ including window/ failed"
+# What the rules allow: the engine on the layer, the panel on the windows,
+# the tic tac toe game on the engine, the program on everything.
+expect_allowed() {
+  plant "$1" "$2"
+  bash "$script" "$tree" >/dev/null || fail "$1 including $2 failed"
+}
+expect_allowed engine/planted.cpp '"platform/form.h"'
+expect_allowed secret/planted.cpp '"window/window_routines.h"'
+expect_allowed tictactoe/planted.cpp '"engine/status.h"'
+expect_allowed app/planted.cpp '"secret/forms.h"'
 
 if ((failures)); then exit 1; fi
 echo "check_layers: all cases pass"

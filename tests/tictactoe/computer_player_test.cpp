@@ -1,11 +1,10 @@
-// The computer player: its choice at each level on the boards that tell
-// the levels apart, its waits, its texts, the level gesture and the small
-// members around it.
+// The computer player in its window: its choice on the squares, its waits,
+// the level gesture and the small members around it.
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "tests/tictactoe/tictactoe_test.h"
-#include "tictactoe/board.h"
 
 namespace {
 
@@ -31,43 +30,50 @@ class ComputerPlayerTest : public testing_support::TicTacToeTest {
   }
 };
 
-TEST_F(ComputerPlayerTest, ChoicesByLevel) {
+// The choices themselves are move_chooser_test's; here the window's side:
+// the squares and the turn read from the controls, the texts on the status
+// line, the tentative mark in a square and out again.
+TEST_F(ComputerPlayerTest, TheWindowChoosesOnItsSquaresAndTurn) {
   Open();
-  struct Case {
-    std::string board;
-    int fair;   // square chosen at level 0
-    int good;   // at levels 1 to 3
-    std::string text;       // shown at every level that uses it
-    bool textAtLevel0;
-    std::string strategic;  // shown at levels 2 and 3 only
-  };
-  const std::vector<Case> cases = {
-      {"....X....", 1, 1, "", false, ""},  // levels 1 to 3: the first open line
-      {"XX..O....", 3, 3, "Going for block: (1,2) at [3]", true, ""},
-      {"X...O...X", 3, 4, "Going for block: (1,9) at [4]", false, "Strategic position open (1,9) at: [6]"},
-      {".X.XO....", 1, 1, "Going for block: (2,4) at [1]", false, ""},
-      {"XX.XO..O.", 3, 3, "Going for block: (1,2) at [3]", true, "Strategic position open (1,4) at: [7]"},
-      {"OO.XX...X", 3, 3, "Going for win: (1,2) at [3]", true, ""},
-  };
-  for (const Case& c : cases) {
-    for (int level = 0; level <= 3; ++level) {
-      SCOPED_TRACE(c.board + " level " + std::to_string(level));
-      const keno::Int16 move = Choose(level, c.board);
-      EXPECT_EQ(move + 1, level == 0 ? c.fair : c.good);
-      if (!c.text.empty() && (level > 0 || c.textAtLevel0)) {
-        EXPECT_TRUE(Shown(c.text));
-      }
-      if (!c.strategic.empty()) {
-        EXPECT_EQ(Shown(c.strategic), level >= 2);
-      }
-      EXPECT_EQ(Board(), c.board);  // the tentative mark is gone
-      EXPECT_TRUE(boxes.empty());
+  for (int level : {0, 2}) {
+    SCOPED_TRACE(level);
+    TicTacToeWindow& w = Game();
+    w.Difficulty = static_cast<keno::Int16>(level);
+    SetBoard("XX.XO..O.");
+    C("lblTurn").setCaption("O");
+    simulation.clear();
+    std::vector<std::string> marks;
+    const auto record = onCaption;
+    onCaption = [&](const platform::Control& c, const std::string& text) {
+      record(c, text);
+      if (c.name() == "cmdBoard") marks.push_back(Board());
+    };
+    keno::Int16 move = 0;
+    ASSERT_TRUE(Run([&] { move = level <= 0 ? w.FindFairMoveAttack() : w.FindGoodMoveAttack(); }));
+    onCaption = record;
+    EXPECT_EQ(move + 1, 3);
+    EXPECT_TRUE(Shown("Going for block: (1,2) at [3]"));
+    EXPECT_EQ(Shown("Strategic position open (1,4) at: [7]"), level == 2);
+    if (level == 2) {
+      EXPECT_EQ(marks, (std::vector<std::string>{"XXOXO..O.", "XX.XO..O."}));
+    } else {
+      EXPECT_TRUE(marks.empty());
     }
+    EXPECT_TRUE(boxes.empty());
   }
-  // Level 0 takes square 1 by its weight, not as a block it never sees.
-  Choose(0, ".X.XO....");
-  EXPECT_EQ(simulation.back(), "Going for best open square at: [1]");
-  EXPECT_FALSE(Shown("Going for block: (2,4) at [1]"));
+}
+
+// A click during a wait changes the board: the search goes on with the
+// board as it then stands.
+TEST_F(ComputerPlayerTest, ASearchSeesWhatChangedDuringItsWaits) {
+  Open();
+  std::unique_ptr<testing_support::AtNextPass> moves;
+  onSimulation = [&](const std::string& text) {
+    if (text == "Searching to block player: [X]" && !moves)
+      moves = std::make_unique<testing_support::AtNextPass>([] { SetBoard("XX......."); });
+  };
+  EXPECT_EQ(Choose(1, ".........") + 1, 3);
+  EXPECT_TRUE(Shown("Going for block: (1,2) at [3]"));
 }
 
 TEST_F(ComputerPlayerTest, EmptyBoardTakesTheCentreAfterItsWaits) {
@@ -99,17 +105,11 @@ TEST_F(ComputerPlayerTest, FullBoardWithoutALineFindsNoMove) {
   }
 }
 
-TEST_F(ComputerPlayerTest, LevelsOutsideZeroToThree) {
+TEST_F(ComputerPlayerTest, ALevelOutsideZeroToThreeShowsAsSet) {
   Open();
-  TicTacToeWindow& w = Game();
-  ASSERT_TRUE(Run([&] { w.SetDifficulty(7); }));
+  ASSERT_TRUE(Run([&] { Game().SetDifficulty(7); }));
   EXPECT_EQ(Caption("lblDifficulty"), "CIQ: 7");
-  // Above 3 plays as 2, below 0 as 0.
-  EXPECT_EQ(Choose(7, "X...O...X") + 1, 4);
-  EXPECT_TRUE(Shown("Strategic position open (1,9) at: [6]"));
-  EXPECT_EQ(Choose(-5, "X...O...X") + 1, 3);
-  EXPECT_EQ(Choose(32767, "XX.XO..O.") + 1, 3);
-  EXPECT_TRUE(Shown("Strategic position open (1,4) at: [7]"));
+  EXPECT_EQ(Game().Difficulty, 7);
 }
 
 TEST_F(ComputerPlayerTest, LevelGestureOnTheGameNumber) {
@@ -149,28 +149,18 @@ TEST_F(ComputerPlayerTest, LevelGestureOnTheGameNumber) {
   }
 }
 
-TEST_F(ComputerPlayerTest, PairTableAndThirdSquares) {
+TEST_F(ComputerPlayerTest, ThirdSquaresReadTheSquares) {
   Open();
   TicTacToeWindow& w = Game();
-  for (keno::Int16 code : tictactoe::kNearWins) {
-    const keno::Int16 a = w.GetFirstPosition(code), b = w.GetSecondPosition(code);
-    EXPECT_LT(a, b);
-    EXPECT_NE(w.LastThird(code), 0) << code;
-  }
   EXPECT_EQ(w.ShowNearWin(12), "(1,2)");
   SetBoard(".........");
   EXPECT_EQ(w.LastThird(19), 5);
+  EXPECT_EQ(w.GetThirdPosition(37), 5);
   SetBoard("....X....");
   EXPECT_EQ(w.LastThird(37), 4);
   SetBoard("...OX....");
   EXPECT_EQ(w.LastThird(19), 6);
-  SetBoard("...OXO...");
-  EXPECT_EQ(w.LastThird(19), 6);  // taken or not
-  EXPECT_EQ(w.LastThird(11), 0);
-  EXPECT_EQ(w.LastThird(-3), 0);
-  std::vector<int> weights;
-  for (keno::Int16 s = 0; s <= 10; ++s) weights.push_back(w.RawChance(s));
-  EXPECT_EQ(weights, (std::vector<int>{0, 6, 4, 6, 4, 8, 4, 6, 4, 6, 0}));
+  EXPECT_EQ(w.RawChance(5), 8);
 }
 
 TEST_F(ComputerPlayerTest, MembersNothingCalls) {

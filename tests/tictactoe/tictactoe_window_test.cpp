@@ -1,4 +1,4 @@
-// The tic tac toe window: its winner test, its opening and New Game with
+// The tic tac toe window: its winner test on its squares, its opening and New Game with
 // their texts and waits, the modes and the computer box, Clear Board, the
 // statistics, the delay bar, the hide buttons and closing.
 #include <QScrollBar>
@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <array>
 #include <tuple>
 
 #include "engine/errors.h"
@@ -23,25 +22,6 @@ using testing_support::PassCounter;
 using tictactoe::TicTacToeWindow;
 
 class TicTacToeWindowTest : public testing_support::TicTacToeTest {};
-
-std::array<std::string, 9> Cells(const std::string& board) {
-  std::array<std::string, 9> cells;
-  for (int i = 0; i < 9; ++i) cells[i] = board[i] == '.' ? "" : std::string(1, board[i]);
-  return cells;
-}
-
-TEST(CheckWinTest, LaterStepsOverwriteEarlierOnes) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {".........", "-"},
-      {"XOXXOOOX.", "-"},  // eight marks, no line
-      {"XOXXOOOXX", "*"},  // full, no line
-      {"XOXOXOOXX", "X"},  // the last mark completes a diagonal of a full board
-      {"XXXOOO...", "X"},  // both marks have a line
-      {"OOOO..O..", "O"},  // one mark, two lines
-      {"..O.O.O..", "O"},
-  };
-  for (const auto& [board, outcome] : cases) EXPECT_EQ(tictactoe::Outcome(Cells(board)), outcome) << board;
-}
 
 TEST_F(TicTacToeWindowTest, CheckWinReadsTheSquaresItIsGiven) {
   Open();
