@@ -12,7 +12,12 @@ void ResetStatusState() { status_state = StatusState{}; }
 
 namespace {
 
-platform::Control& StatusLabel(platform::Form& window) { return window.control("lblStatus"); }
+// The main window's label is bound once; any other window's is found by name.
+platform::Control& StatusLabel(platform::Form& window) {
+  if (const auto* main = dynamic_cast<const MainWindowView*>(&window); main && main->controls().lblStatus)
+    return *main->controls().lblStatus;
+  return window.control("lblStatus");
+}
 
 void Wait() {
   if (SystemDelayOn == kTrue) RunSystemDelay(SystemDelayInterval, kFalse);
@@ -29,8 +34,9 @@ ObjectRef ObjectAt(int j, int i) {
 
 }  // namespace
 
-void UpdateSystemStatus(platform::Form& window, const std::string& text, Int32 flag, platform::Color colour) {
-  if (SystemStatusOn == kFalse) return;
+void UpdateSystemStatus(platform::Form& window, std::string_view shown, Int32 flag, platform::Color colour) {
+  if (!StatusShows()) return;
+  const std::string text(shown);
   int j = 0, i = 0;  // positions of the window and control walks, for the error box
   auto step = [&](auto&& body) {
     try {
@@ -120,10 +126,11 @@ void AddNumbersToStatus(platform::Form& window, const NumberArray& numbers) {
 }
 
 void AppendNumberToStatus(platform::Form& window, Int16 n) {
+  if (!StatusShows()) return;
   UpdateSystemStatus(window, GetStatusText(window) + TrimNumber(platform::Str(n)) + " ", 0, 0);
 }
 
-void ReportStatus(const std::string& text) { UpdateSystemStatus(Keno(), text, 0, 0); }
+void ReportStatus(std::string_view text) { UpdateSystemStatus(Keno(), text, 0, 0); }
 
 void DelayWork() {
   volatile double work = 10.0001;

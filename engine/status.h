@@ -2,7 +2,9 @@
 // The status reporter and the system wait: every step of a game is written
 // to a window's status line and held there for a counted number of passes
 // of the message loop.
+#include <concepts>
 #include <string>
+#include <string_view>
 
 #include "engine/game_state.h"
 #include "engine/types.h"
@@ -42,7 +44,11 @@ void ResetStatusState();
 inline constexpr Int32 kStatusNormal = 0;
 inline constexpr Int32 kStatusQuick = 512;
 
-void UpdateSystemStatus(platform::Form& window, const std::string& text, Int32 flag, platform::Color colour);
+// Whether a report shows: while the status display is off the reporter does
+// nothing at all, so a caller need not build the text it would report.
+inline bool StatusShows() { return SystemStatusOn != kFalse; }
+
+void UpdateSystemStatus(platform::Form& window, std::string_view text, Int32 flag, platform::Color colour);
 void ClearStatus(platform::Form& window);
 std::string GetStatusText(platform::Form& window);
 void AddNumbersToStatus(platform::Form& window, const NumberArray& numbers);
@@ -50,7 +56,12 @@ void AddNumbersToStatus(platform::Form& window, const NumberArray& numbers);
 // line, reading the line back first, with the normal report.
 void AppendNumberToStatus(platform::Form& window, Int16 n);
 // The normal report on the main window's status line (flag 0, colour 0).
-void ReportStatus(const std::string& text);
+void ReportStatus(std::string_view text);
+// The same for a text that has to be built: text() runs only when it shows.
+template <std::invocable MakeText>
+void ReportStatus(MakeText&& text) {
+  if (StatusShows()) ReportStatus(std::string_view(text()));
+}
 
 // Runs `count` passes (the short form) or count cubed (long = -1). The count
 // is taken at entry; the counters are shared, so a kill from a nested

@@ -226,6 +226,29 @@ TEST_F(StatusTest, WithTheDisplayOffNoFlagDoesAnythingButClearStatusStillEmpties
   EXPECT_EQ(Label("frmProbe").caption(), "");
 }
 
+// A report whose text has to be built builds it only when the display shows it.
+TEST_F(StatusTest, ABuiltTextIsBuiltOnlyWhileTheDisplayIsOn) {
+  int built = 0;
+  const auto text = [&] {
+    ++built;
+    return std::string("Built");
+  };
+  SetSystemStatus(kFalse);
+  PassCounter off;
+  ReportStatus(text);
+  AppendNumberToStatus(platform::FormNamed("Keno"), 7);
+  EXPECT_EQ(built, 0);
+  EXPECT_EQ(off.passes(), 0);
+  EXPECT_TRUE(statusTexts.empty());
+
+  SetSystemStatus(kTrue);
+  PassCounter on;
+  ReportStatus(text);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(on.passes(), kWait);
+  EXPECT_EQ(statusTexts, std::vector<std::string>{"Built"});
+}
+
 TEST_F(StatusTest, WithoutTheDelaySwitchTheWaitingFlagsReturnAtOnce) {
   ShowProbeWindows();
   struct Case {
