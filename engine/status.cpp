@@ -10,14 +10,22 @@ namespace keno {
 
 void ResetStatusState() { status_state = StatusState{}; }
 
-namespace {
-
-// The main window's label is bound once; any other window's is found by name.
-platform::Control& StatusLabel(platform::Form& window) {
-  if (const auto* main = dynamic_cast<const MainWindowView*>(&window); main && main->controls().lblStatus)
-    return *main->controls().lblStatus;
-  return window.control("lblStatus");
+platform::Control& ControlOf(platform::Form& window, platform::Control* MainWindowView::Controls::*bound,
+                             std::string_view name) {
+  if (const auto* main = dynamic_cast<const MainWindowView*>(&window))
+    if (platform::Control* c = main->controls().*bound) return *c;
+  return window.control(name);
 }
+
+platform::Control& StatusLabel(platform::Form& window) {
+  return ControlOf(window, &MainWindowView::Controls::lblStatus, "lblStatus");
+}
+
+platform::Control& SimulationButton(platform::Form& window) {
+  return ControlOf(window, &MainWindowView::Controls::cmdSimulation, "cmdSimulation");
+}
+
+namespace {
 
 void Wait() {
   if (SystemDelayOn == kTrue) RunSystemDelay(SystemDelayInterval, kFalse);
@@ -130,7 +138,9 @@ void AppendNumberToStatus(platform::Form& window, Int16 n) {
   UpdateSystemStatus(window, GetStatusText(window) + TrimNumber(platform::Str(n)) + " ", 0, 0);
 }
 
-void ReportStatus(std::string_view text) { UpdateSystemStatus(Keno(), text, 0, 0); }
+void ReportStatus(std::string_view text) {
+  if (StatusShows()) UpdateSystemStatus(Keno(), text, 0, 0);
+}
 
 void DelayWork() {
   volatile double work = 10.0001;

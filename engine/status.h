@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/game_state.h"
+#include "engine/main_window.h"
 #include "engine/types.h"
 #include "platform/color.h"
 #include "platform/form.h"
@@ -49,6 +50,14 @@ inline constexpr Int32 kStatusQuick = 512;
 inline bool StatusShows() { return SystemStatusOn != kFalse; }
 
 void UpdateSystemStatus(platform::Form& window, std::string_view text, Int32 flag, platform::Color colour);
+// A control of the window that a routine reaches by name: the main window's
+// is bound once, any other window's is looked up.
+platform::Control& ControlOf(platform::Form& window, platform::Control* MainWindowView::Controls::*bound,
+                             std::string_view name);
+// The window's status line `lblStatus`, and its Simulation button `cmdSimulation`.
+platform::Control& StatusLabel(platform::Form& window);
+platform::Control& SimulationButton(platform::Form& window);
+
 void ClearStatus(platform::Form& window);
 std::string GetStatusText(platform::Form& window);
 void AddNumbersToStatus(platform::Form& window, const NumberArray& numbers);

@@ -54,6 +54,8 @@ TEST_F(MainWindowTest, BusyDisablesEverythingButTheStatusLineAndSimulationButton
   EXPECT_EQ(C("cmdSimulation").mousePointer(), platform::kPointerDefault);
   // The lines lack the properties; their failures were recorded and passed over.
   EXPECT_EQ(ErrorNumber, platform::kNotSupported);
+  EXPECT_EQ(ErrorSource, "kenoplay");
+  EXPECT_EQ(ErrorDescription, "Object doesn't support this property or method");
   EXPECT_TRUE(boxes.empty());
 
   statusTexts.clear();
