@@ -20,6 +20,7 @@ void RegisterForms() {
   secret::RegisterForms();
 }
 
+// One assignment of each module's state struct; tic tac toe resets its own.
 void ResetProgramState() {
   keno::game_state = {};
   keno::status_state = {};
@@ -30,7 +31,6 @@ void ResetProgramState() {
   window::pause_state = {};
   window::startup_state = {};
   tictactoe::ResetState();
-  secret::ResetState();
 }
 
 }  // namespace app

@@ -29,8 +29,6 @@ Flag WonWith(Int16 count, Int32 index) {
 
 }  // namespace
 
-void ResetPatternState() { pattern_state = PatternState{}; }
-
 std::string GetPattern() { return CurrentPattern; }
 
 void SetPattern(const std::string& name) {

@@ -8,8 +8,6 @@
 
 namespace keno {
 
-void ResetStatusState() { status_state = StatusState{}; }
-
 platform::Control& ControlOf(platform::Form& window, platform::Control* MainWindowView::Controls::*bound,
                              std::string_view name) {
   if (const auto* main = dynamic_cast<const MainWindowView*>(&window))

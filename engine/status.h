@@ -39,8 +39,6 @@ inline Int16& SystemDelayCounterMiddle = status_state.SystemDelayCounterMiddle;
 inline Int16& SystemDelayCounterOuter = status_state.SystemDelayCounterOuter;
 inline Flag& LongSystemWait = status_state.LongSystemWait;
 
-void ResetStatusState();
-
 // Status flags: single values, not bits.
 inline constexpr Int32 kStatusNormal = 0;
 inline constexpr Int32 kStatusQuick = 512;

@@ -17,6 +17,4 @@ void RegisterForms() {
   platform::RegisterForm("frmSecretInput", [] { return std::make_unique<SecretInputWindow>(); });
 }
 
-void ResetState() {}
-
 }  // namespace secret
