@@ -64,7 +64,9 @@ void SetControlsEnabled(platform::Form& window, Flag enabled) {
   Trapped([&] { timerWasOn = KenoControls().tmrSimulation->enabled(); });
   Trapped([&] { buttonWasOn = KenoControls().cmdSimulation->enabled(); });
   if (SystemBusy != kTrue)
-    Trapped([&] { UpdateSystemStatus(window, enabled ? "Controls enabled" : "Controls disabled", 0, 0); });
+    Trapped([&] {
+      UpdateSystemStatus(window, enabled ? "Controls enabled" : "Controls disabled", StatusFlag::Normal);
+    });
   EveryControl(window, Property::Enabled, [on = enabled != 0](platform::Control& c) { c.setEnabled(on); });
   Trapped([&] { KenoControls().tmrSimulation->setEnabled(timerWasOn); });
   Trapped([&] { KenoControls().cmdSimulation->setEnabled(buttonWasOn); });
@@ -76,13 +78,13 @@ Flag GetSystemBusy() { return SystemBusy; }
 void ToggleSystemStatus(platform::Form& window) {
   if (SystemStatusOn == kTrue) {
     CheckMenu(*KenoControls().mnuStatus, kFalse);
-    UpdateSystemStatus(window, "System update status off", 0, 0);
+    UpdateSystemStatus(window, "System update status off", StatusFlag::Normal);
     SystemStatusOn = kFalse;
     ClearStatus(window);
   } else {
     CheckMenu(*KenoControls().mnuStatus, kTrue);
     SystemStatusOn = kTrue;
-    UpdateSystemStatus(window, "System update status on", 0, 0);
+    UpdateSystemStatus(window, "System update status on", StatusFlag::Normal);
   }
 }
 
@@ -96,7 +98,7 @@ void RefreshControls(platform::Form& window) {
   const int count = window.controlCount();
   // Controls that cannot repaint are passed over.
   for (int i = 0; i < count; ++i) IgnoreFailure([&] { window.controlAt(i).refresh(); });
-  UpdateSystemStatus(window, "Controls refreshed", 0, 0);
+  UpdateSystemStatus(window, "Controls refreshed", StatusFlag::Normal);
 }
 
 }  // namespace keno

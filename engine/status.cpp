@@ -40,7 +40,7 @@ ObjectRef ObjectAt(int j, int i) {
 
 }  // namespace
 
-void UpdateSystemStatus(platform::Form& window, std::string_view shown, Int32 flag, platform::Color colour) {
+void UpdateSystemStatus(platform::Form& window, std::string_view shown, StatusFlag flag, platform::Color colour) {
   if (!StatusShows()) return;
   const std::string text(shown);
   int j = 0, i = 0;  // positions of the window and control walks, for the error box
@@ -65,47 +65,50 @@ void UpdateSystemStatus(platform::Form& window, std::string_view shown, Int32 fl
   const std::string box = ProgramTitle;
 
   switch (flag) {
-    case 0:
+    case StatusFlag::Normal:
       step([&] { StatusLabel(window).setCaption(text); });
       step(Wait);
       break;
-    case 1:
+    case StatusFlag::Coloured:
       step([&] { StatusLabel(window).setForeColor(colour); });
       step([&] { StatusLabel(window).setCaption(text); });
       break;
-    case 2:
-    case 4:
+    case StatusFlag::EveryWindow:
+    case StatusFlag::EveryWindowColoured:
       everyLoadedWindow([&](platform::Form& f) {
         if (!f.visible()) return;
-        if (flag == 4) step([&] { StatusLabel(f).setForeColor(colour); });
+        if (flag == StatusFlag::EveryWindowColoured) step([&] { StatusLabel(f).setForeColor(colour); });
         step([&] { StatusLabel(f).setCaption(text); });
       });
       break;
-    case 8:
-    case 16: {
+    case StatusFlag::BoxDisablingAll:
+    case StatusFlag::SystemModalBoxDisablingAll: {
       everyLoadedWindow([&](platform::Form& f) { everyControl(f, false); });
-      const int style = flag == 8 ? platform::kCritical : platform::kCritical | platform::kSystemModal;
+      const int style =
+          flag == StatusFlag::BoxDisablingAll ? platform::kCritical : platform::kCritical | platform::kSystemModal;
       step([&] { platform::MsgBox(text, style, box); });
       everyLoadedWindow([&](platform::Form& f) { everyControl(f, true); });
       break;
     }
-    case 32: step([&] { platform::MsgBox(text, platform::kInformation, box); }); break;
-    case 64: step([&] { platform::MsgBox(text, platform::kCritical, box); }); break;
-    case 128: step([&] { platform::MsgBox(text, platform::kCritical | platform::kSystemModal, box); }); break;
-    case 256:
+    case StatusFlag::InformationBox: step([&] { platform::MsgBox(text, platform::kInformation, box); }); break;
+    case StatusFlag::CriticalBox: step([&] { platform::MsgBox(text, platform::kCritical, box); }); break;
+    case StatusFlag::SystemModalBox:
+      step([&] { platform::MsgBox(text, platform::kCritical | platform::kSystemModal, box); });
+      break;
+    case StatusFlag::Halt:
       step([&] { StatusLabel(window).setCaption(text); });
       everyControl(window, false);
-      step([&] { platform::MsgBox("Halted:" + platform::Str(flag), platform::kCritical, box); });
+      step([&] { platform::MsgBox("Halted:" + platform::Str(static_cast<Int32>(flag)), platform::kCritical, box); });
       everyControl(window, true);
       break;
-    case 512: step([&] { StatusLabel(window).setCaption(text); }); break;
-    case 1024:
+    case StatusFlag::Quick: step([&] { StatusLabel(window).setCaption(text); }); break;
+    case StatusFlag::ClearedAfterWait:
       step([&] { StatusLabel(window).setCaption(text); });
       step(Wait);
       step([&] { ClearStatus(window); });
       break;
-    case 2048: step([&] { window.setCaption(text); }); break;
-    case 4096: {
+    case StatusFlag::Title: step([&] { window.setCaption(text); }); break;
+    case StatusFlag::TitleForAWait: {
       std::string saved;
       step([&] { saved = window.caption(); });
       step([&] { window.setCaption(text); });
@@ -113,10 +116,10 @@ void UpdateSystemStatus(platform::Form& window, std::string_view shown, Int32 fl
       step([&] { window.setCaption(saved); });
       break;
     }
-    case 8192:
-    case 16384:
-    case 32768:
-    case 65536: break;
+    case StatusFlag::Ignored8192:
+    case StatusFlag::Ignored16384:
+    case StatusFlag::Ignored32768:
+    case StatusFlag::Ignored65536: break;
     default:
       step([&] { platform::MsgBox("Illegal System Status Flag Value", platform::kCritical, box); });
       break;
@@ -133,11 +136,11 @@ void AddNumbersToStatus(platform::Form& window, const NumberArray& numbers) {
 
 void AppendNumberToStatus(platform::Form& window, Int16 n) {
   if (!StatusShows()) return;
-  UpdateSystemStatus(window, GetStatusText(window) + TrimNumber(platform::Str(n)) + " ", 0, 0);
+  UpdateSystemStatus(window, GetStatusText(window) + TrimNumber(platform::Str(n)) + " ", StatusFlag::Normal);
 }
 
 void ReportStatus(std::string_view text) {
-  if (StatusShows()) UpdateSystemStatus(Keno(), text, 0, 0);
+  if (StatusShows()) UpdateSystemStatus(Keno(), text, StatusFlag::Normal);
 }
 
 void DelayWork() {
@@ -168,7 +171,7 @@ void RunSystemDelay(const Int16& count, Flag long_form) {
 }
 
 void KillSystemDelay() {
-  UpdateSystemStatus(Keno(), "Killing system delay", kStatusQuick, 0);
+  UpdateSystemStatus(Keno(), "Killing system delay", StatusFlag::Quick);
   SystemDelayCounterInner = SystemDelayCounterMiddle = SystemDelayCounterOuter = SystemDelayLimit;
   ClearStatus(Keno());
 }
@@ -196,6 +199,6 @@ void SetLongSystemWait(Flag flag) {
 
 Flag GetLongSystemWait() { return LongSystemWait; }
 
-void ReportProgressBarUnavailable() { UpdateSystemStatus(Keno(), "Progress bar unavailable", 0, 0); }
+void ReportProgressBarUnavailable() { UpdateSystemStatus(Keno(), "Progress bar unavailable", StatusFlag::Normal); }
 
 }  // namespace keno

@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, StatusLineClickEndsARunningWait) {
     if (++passes == 50) QTest::mouseClick(W("lblStatus"), Qt::LeftButton);
   });
   counter.start(0);
-  ASSERT_TRUE(Run([this] { UpdateSystemStatus(Keno(), "Long report", 0, 0); }));
+  ASSERT_TRUE(Run([this] { UpdateSystemStatus(Keno(), "Long report", StatusFlag::Normal); }));
   counter.stop();
   EXPECT_LT(passes, 1000);
   EXPECT_EQ(SystemDelayCounterInner, 30001);
