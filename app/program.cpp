@@ -25,6 +25,7 @@ void RegisterForms() {
   window::secret_game_view.bind<tictactoe::TicTacToeWindow>();
 }
 
+// One assignment of each module's state struct; tic tac toe resets its own.
 void ResetProgramState() {
   keno::game_state = {};
   keno::status_state = {};
@@ -35,7 +36,6 @@ void ResetProgramState() {
   window::pause_state = {};
   window::startup_state = {};
   tictactoe::ResetState();
-  secret::ResetState();
 }
 
 }  // namespace app

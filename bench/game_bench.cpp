@@ -42,6 +42,20 @@ void StartQuietGames() {
   });
 }
 
+// The same with the status display on and every wait one pass long: what a
+// game costs in texts, status line writes and the busy state.
+void StartShownGames() {
+  StartQuietGames();
+  platform::Dispatch([] { SetSystemStatus(kTrue); });
+}
+
+// Not inlined, so that a profiler can count this alone.
+[[gnu::noinline]] void PlayShownGame() {
+  SystemDelayInterval = 1;
+  DefaultDelayInterval = 1;
+  platform::Dispatch(PlayKeno);
+}
+
 void StartBareGames() {
   ResetEngine();
   InitializeWinningNumbers();
@@ -72,6 +86,17 @@ void BM_PlayKenoQuiet(benchmark::State& state) {
   platform::ResetForTests();
 }
 BENCHMARK(BM_PlayKenoQuiet)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayKenoStatusOn(benchmark::State& state) {
+  StartShownGames();
+  for (auto _ : state) PlayShownGame();
+  state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  platform::ResetForTests();
+}
+BENCHMARK(BM_PlayKenoStatusOn)->Unit(benchmark::kMicrosecond);
+// 20 games, for counting instructions: valgrind --tool=callgrind
+// --toggle-collect='*PlayShownGame*' game_bench --benchmark_filter=StatusOn/iterations
+BENCHMARK(BM_PlayKenoStatusOn)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // The draw with its neighbour rule, the sort, matching, percentage, prize
 // rules and counts: the game's arithmetic alone.

@@ -29,7 +29,7 @@ void RecordError(const platform::RuntimeError& e) {
 void ErrorHandler() {
   if (ErrorNumber != platform::kFileNotFound) return;
   platform::MsgBox("File not found", platform::kCritical, "ErrorHandler");
-  UpdateSystemStatus(Keno(), "Error # 53, File not found", 0, 0);
+  UpdateSystemStatus(Keno(), "Error # 53, File not found", StatusFlag::Normal);
 }
 
 void ShowObjectError(const ObjectRef& object) {

@@ -26,24 +26,16 @@ Int16 GroupKenoNumber(Int16 position) {
 
 namespace {
 
-// The status line takes reports only while the display is on; texts are
-// made only then.
-bool DisplayOn() { return SystemStatusOn != kFalse; }
-
-void Report(const char* text) {
-  if (DisplayOn()) ReportStatus(text);
-}
-
 // Each match is shown with its count and greyed on the grid.
 void ShowMatch(Int16 number) {
-  if (DisplayOn()) ReportStatus(LongToText(NumberOfMatches) + " match" + PluralSuffix(NumberOfMatches, "es"));
+  ReportStatus([] { return LongToText(NumberOfMatches) + " match" + PluralSuffix(NumberOfMatches, "es"); });
   SetWinningGrid(number, platform::kGrayed);
 }
 
 void ReportPercentage() {
-  Report("Calculating match percentage");
+  ReportStatus("Calculating match percentage");
   ComputeMatchPercent();
-  Report("Checking for prize");
+  ReportStatus("Checking for prize");
 }
 
 void PriceGame(const char* impossibleText, const char* impossibleTitle) {
@@ -54,18 +46,18 @@ void PriceGame(const char* impossibleText, const char* impossibleTitle) {
 // ticked on the grid one by one on the status line, each held for the short
 // wait, and sorted.
 void DrawGameNumbers() {
-  Report("Making winning numbers available");
+  ReportStatus("Making winning numbers available");
   ResetWinningAvailability();
-  Report("Clearing number grid");
+  ReportStatus("Clearing number grid");
   ClearWinningGrid();
-  Report("Initializing number grouping");
+  ReportStatus("Initializing number grouping");
   InitializeNumberGroups();
-  Report("Picking winning numbers");
+  ReportStatus("Picking winning numbers");
   ClearStatus(Keno());
   SystemDelayInterval = FastDelayInterval;
   // The numbers pile up on the status line in the order drawn.
   DrawWinningNumbers([](Int16 x, bool direct) {
-    if (DisplayOn()) AppendNumberToStatus(Keno(), x);
+    if (StatusShows()) AppendNumberToStatus(Keno(), x);
     SetWinningGrid(x, platform::kChecked);
     if (direct) platform::DoEvents();
   });
@@ -81,7 +73,7 @@ void PlayKeno() {
 void RunPlayKeno() {
   const char* const kNoNumbers = "Cannot play, no player numbers are selected";
   if (PlayerNumbersUsable() != kTrue) {
-    Report(kNoNumbers);
+    ReportStatus(kNoNumbers);
     return;
   }
   WinningNumbersValid = kFalse;
@@ -91,9 +83,9 @@ void RunPlayKeno() {
   MainWindow().kill_delay();
   DrawGameNumbers();
 
-  Report("Checking winning numbers against player numbers");
+  ReportStatus("Checking winning numbers against player numbers");
   if (!MatchPlayerNumbers(platform::DoEvents, ShowMatch)) {
-    Report(kNoNumbers);
+    ReportStatus(kNoNumbers);
     if (ownBusy) EndBusy(Keno());
     return;
   }
@@ -104,7 +96,7 @@ void RunPlayKeno() {
   CheckPatternPlay();
   CountOutcome();
   WinningNumbersValid = kTrue;
-  Report("Displaying prize status");
+  ReportStatus("Displaying prize status");
   GetMatches();
   if (ownBusy) EndBusy(Keno());
 }
@@ -113,24 +105,24 @@ void MatchNumbers() {
   GameLock lock;
   if (!lock) return;
   if (PlayerNumbersUsable() != kTrue) {
-    Report("No player numbers have been selected");
+    ReportStatus("No player numbers have been selected");
     return;
   }
   if (WinningNumbersValid != kTrue) {
-    Report("No winning numbers have been selected");
+    ReportStatus("No winning numbers have been selected");
     return;
   }
   SystemDelayInterval = DefaultDelayInterval;
-  Report("Checking winning numbers against player numbers");
+  ReportStatus("Checking winning numbers against player numbers");
   if (!MatchPlayerNumbers(nullptr, ShowMatch)) {
-    Report("No player numbers have been selected");
+    ReportStatus("No player numbers have been selected");
     return;
   }
   ReportPercentage();
   RegularWon = kFalse;
   PriceGame("Serious program error", "Matching Numbers [percent]");
   CountOutcome();
-  Report("Displaying prize status");
+  ReportStatus("Displaying prize status");
   GetMatches();
 }
 

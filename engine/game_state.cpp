@@ -78,7 +78,7 @@ Flag PlayerNumbersUsable() {
 
 void ShowNumberOfSpots(Int16 n) {
   if (n < 1 || n > 10) return;
-  UpdateSystemStatus(Keno(), "Updating number of spots", 0, 0);
+  UpdateSystemStatus(Keno(), "Updating number of spots", StatusFlag::Normal);
   platform::Control& spots = *KenoControls().cboSpots;
   spots.setText(spots.list(n - 1));
 }

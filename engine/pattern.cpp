@@ -29,14 +29,12 @@ Flag WonWith(Int16 count, Int32 index) {
 
 }  // namespace
 
-void ResetPatternState() { pattern_state = PatternState{}; }
-
 std::string GetPattern() { return CurrentPattern; }
 
 void SetPattern(const std::string& name) {
   CurrentPattern = name;
   KenoControls().txtPattern->setText(name);
-  UpdateSystemStatus(Keno(), "Keno pattern set to " + name, 0, 0);
+  UpdateSystemStatus(Keno(), "Keno pattern set to " + name, StatusFlag::Normal);
 }
 
 Int32 PatternIndex(const std::string& name) {
@@ -188,6 +186,6 @@ Flag GetPatternWon() { return PatternWon; }
 void SetPatternWon(Flag flag) { PatternWon = flag; }
 void SetPatternWinningsAmount(Int32 amount) { PatternWinningsAmount = amount; }
 Int32 GetPatternWinningsAmount() { return PatternWinningsAmount; }
-void ReportPatternPlay() { UpdateSystemStatus(Keno(), "Playing Keno by pattern...", 0, 0); }
+void ReportPatternPlay() { UpdateSystemStatus(Keno(), "Playing Keno by pattern...", StatusFlag::Normal); }
 
 }  // namespace keno

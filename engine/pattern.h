@@ -24,8 +24,6 @@ inline Int32& PatternWinningsAmount = pattern_state.PatternWinningsAmount;
 inline platform::Array<Int16>& PatternThreshold = pattern_state.PatternThreshold;
 inline platform::Array2<Int32>& PatternPrize = pattern_state.PatternPrize;
 
-void ResetPatternState();
-
 std::string GetPattern();
 void SetPattern(const std::string& name);
 Int32 PatternIndex(const std::string& name);

@@ -98,7 +98,7 @@ void QuickPlay() {
   BeginBusy(Keno());
   ClearStatus(Keno());
   ReportStatus("Quickplay engaged");
-  UpdateSystemStatus(Keno(), "Killing delay windows", kStatusQuick, 0);
+  UpdateSystemStatus(Keno(), "Killing delay windows", StatusFlag::Quick);
   MainWindow().kill_delay();
   ReportStatus("Quickpicking...");
   RunQuickPick();

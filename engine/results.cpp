@@ -126,7 +126,7 @@ void SetFormColor(platform::Form& window, platform::Color colour) {
       if (c.has(platform::Property::BackColor)) c.setBackColor(colour);
     });
   }
-  IgnoreFailure([&] { window.control("lblStatus").setBackColor(platform::kBlack); });
+  IgnoreFailure([&] { StatusLabel(window).setBackColor(platform::kBlack); });
 }
 
 void ShowResults() {

@@ -8,11 +8,22 @@
 
 namespace keno {
 
-void ResetStatusState() { status_state = StatusState{}; }
+platform::Control& ControlOf(platform::Form& window, platform::Control* MainWindowView::Controls::*bound,
+                             std::string_view name) {
+  if (const auto* main = dynamic_cast<const MainWindowView*>(&window))
+    if (platform::Control* c = main->controls().*bound) return *c;
+  return window.control(name);
+}
+
+platform::Control& StatusLabel(platform::Form& window) {
+  return ControlOf(window, &MainWindowView::Controls::lblStatus, "lblStatus");
+}
+
+platform::Control& SimulationButton(platform::Form& window) {
+  return ControlOf(window, &MainWindowView::Controls::cmdSimulation, "cmdSimulation");
+}
 
 namespace {
-
-platform::Control& StatusLabel(platform::Form& window) { return window.control("lblStatus"); }
 
 void Wait() {
   if (SystemDelayOn == kTrue) RunSystemDelay(SystemDelayInterval, kFalse);
@@ -29,8 +40,9 @@ ObjectRef ObjectAt(int j, int i) {
 
 }  // namespace
 
-void UpdateSystemStatus(platform::Form& window, const std::string& text, Int32 flag, platform::Color colour) {
-  if (SystemStatusOn == kFalse) return;
+void UpdateSystemStatus(platform::Form& window, std::string_view shown, StatusFlag flag, platform::Color colour) {
+  if (!StatusShows()) return;
+  const std::string text(shown);
   int j = 0, i = 0;  // positions of the window and control walks, for the error box
   auto step = [&](auto&& body) {
     try {
@@ -53,47 +65,50 @@ void UpdateSystemStatus(platform::Form& window, const std::string& text, Int32 f
   const std::string box = ProgramTitle;
 
   switch (flag) {
-    case 0:
+    case StatusFlag::Normal:
       step([&] { StatusLabel(window).setCaption(text); });
       step(Wait);
       break;
-    case 1:
+    case StatusFlag::Coloured:
       step([&] { StatusLabel(window).setForeColor(colour); });
       step([&] { StatusLabel(window).setCaption(text); });
       break;
-    case 2:
-    case 4:
+    case StatusFlag::EveryWindow:
+    case StatusFlag::EveryWindowColoured:
       everyLoadedWindow([&](platform::Form& f) {
         if (!f.visible()) return;
-        if (flag == 4) step([&] { StatusLabel(f).setForeColor(colour); });
+        if (flag == StatusFlag::EveryWindowColoured) step([&] { StatusLabel(f).setForeColor(colour); });
         step([&] { StatusLabel(f).setCaption(text); });
       });
       break;
-    case 8:
-    case 16: {
+    case StatusFlag::BoxDisablingAll:
+    case StatusFlag::SystemModalBoxDisablingAll: {
       everyLoadedWindow([&](platform::Form& f) { everyControl(f, false); });
-      const int style = flag == 8 ? platform::kCritical : platform::kCritical | platform::kSystemModal;
+      const int style =
+          flag == StatusFlag::BoxDisablingAll ? platform::kCritical : platform::kCritical | platform::kSystemModal;
       step([&] { platform::MsgBox(text, style, box); });
       everyLoadedWindow([&](platform::Form& f) { everyControl(f, true); });
       break;
     }
-    case 32: step([&] { platform::MsgBox(text, platform::kInformation, box); }); break;
-    case 64: step([&] { platform::MsgBox(text, platform::kCritical, box); }); break;
-    case 128: step([&] { platform::MsgBox(text, platform::kCritical | platform::kSystemModal, box); }); break;
-    case 256:
+    case StatusFlag::InformationBox: step([&] { platform::MsgBox(text, platform::kInformation, box); }); break;
+    case StatusFlag::CriticalBox: step([&] { platform::MsgBox(text, platform::kCritical, box); }); break;
+    case StatusFlag::SystemModalBox:
+      step([&] { platform::MsgBox(text, platform::kCritical | platform::kSystemModal, box); });
+      break;
+    case StatusFlag::Halt:
       step([&] { StatusLabel(window).setCaption(text); });
       everyControl(window, false);
-      step([&] { platform::MsgBox("Halted:" + platform::Str(flag), platform::kCritical, box); });
+      step([&] { platform::MsgBox("Halted:" + platform::Str(static_cast<Int32>(flag)), platform::kCritical, box); });
       everyControl(window, true);
       break;
-    case 512: step([&] { StatusLabel(window).setCaption(text); }); break;
-    case 1024:
+    case StatusFlag::Quick: step([&] { StatusLabel(window).setCaption(text); }); break;
+    case StatusFlag::ClearedAfterWait:
       step([&] { StatusLabel(window).setCaption(text); });
       step(Wait);
       step([&] { ClearStatus(window); });
       break;
-    case 2048: step([&] { window.setCaption(text); }); break;
-    case 4096: {
+    case StatusFlag::Title: step([&] { window.setCaption(text); }); break;
+    case StatusFlag::TitleForAWait: {
       std::string saved;
       step([&] { saved = window.caption(); });
       step([&] { window.setCaption(text); });
@@ -101,10 +116,10 @@ void UpdateSystemStatus(platform::Form& window, const std::string& text, Int32 f
       step([&] { window.setCaption(saved); });
       break;
     }
-    case 8192:
-    case 16384:
-    case 32768:
-    case 65536: break;
+    case StatusFlag::Ignored8192:
+    case StatusFlag::Ignored16384:
+    case StatusFlag::Ignored32768:
+    case StatusFlag::Ignored65536: break;
     default:
       step([&] { platform::MsgBox("Illegal System Status Flag Value", platform::kCritical, box); });
       break;
@@ -120,10 +135,13 @@ void AddNumbersToStatus(platform::Form& window, const NumberArray& numbers) {
 }
 
 void AppendNumberToStatus(platform::Form& window, Int16 n) {
-  UpdateSystemStatus(window, GetStatusText(window) + TrimNumber(platform::Str(n)) + " ", 0, 0);
+  if (!StatusShows()) return;
+  UpdateSystemStatus(window, GetStatusText(window) + TrimNumber(platform::Str(n)) + " ", StatusFlag::Normal);
 }
 
-void ReportStatus(const std::string& text) { UpdateSystemStatus(Keno(), text, 0, 0); }
+void ReportStatus(std::string_view text) {
+  if (StatusShows()) UpdateSystemStatus(Keno(), text, StatusFlag::Normal);
+}
 
 void DelayWork() {
   volatile double work = 10.0001;
@@ -153,7 +171,7 @@ void RunSystemDelay(const Int16& count, Flag long_form) {
 }
 
 void KillSystemDelay() {
-  UpdateSystemStatus(Keno(), "Killing system delay", kStatusQuick, 0);
+  UpdateSystemStatus(Keno(), "Killing system delay", StatusFlag::Quick);
   SystemDelayCounterInner = SystemDelayCounterMiddle = SystemDelayCounterOuter = SystemDelayLimit;
   ClearStatus(Keno());
 }
@@ -181,6 +199,6 @@ void SetLongSystemWait(Flag flag) {
 
 Flag GetLongSystemWait() { return LongSystemWait; }
 
-void ReportProgressBarUnavailable() { UpdateSystemStatus(Keno(), "Progress bar unavailable", 0, 0); }
+void ReportProgressBarUnavailable() { UpdateSystemStatus(Keno(), "Progress bar unavailable", StatusFlag::Normal); }
 
 }  // namespace keno

@@ -1,5 +1,8 @@
 // The property model: every value a control holds and the rules of each
 // kind. What the values look like on the screen is control_widgets.cpp.
+// A write of the value a property already holds changes nothing and costs
+// the widget nothing; only the effects that come with the write itself (a
+// list's Click, a timer's start) still happen.
 #include "platform/control.h"
 
 #include <algorithm>
@@ -17,6 +20,10 @@ namespace {
 std::function<void(const Control&, const std::string&)>& CaptionObserver() {
   static std::function<void(const Control&, const std::string&)> observer;
   return observer;
+}
+
+bool SameFont(const FontSpec& a, const FontSpec& b) {
+  return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic;
 }
 
 }  // namespace
@@ -48,9 +55,14 @@ bool Control::enabled() const {
 
 void Control::setEnabled(bool on) {
   require(Property::Enabled);
+  if (kind_ == ControlKind::Timer) {
+    p_.enabled = on;
+    startOrStopTimer();
+    return;
+  }
+  if (on == p_.enabled) return;
   p_.enabled = on;
-  if (kind_ == ControlKind::Timer) startOrStopTimer();
-  else changed(kState);
+  changed(kState);
 }
 
 bool Control::visible() const {
@@ -60,6 +72,7 @@ bool Control::visible() const {
 
 void Control::setVisible(bool on) {
   require(Property::Visible);
+  if (on == p_.visible) return;
   p_.visible = on;
   changed(kState);
 }
@@ -71,9 +84,11 @@ std::string Control::caption() const {
 
 void Control::setCaption(const std::string& text) {
   require(Property::Caption);
+  const bool same = text == p_.caption;
   p_.caption = text;
+  // The observer sees every write, also one that changes nothing, after it.
   if (CaptionObserver()) CaptionObserver()(*this, text);
-  changed(kContent);
+  if (!same) changed(kContent);
 }
 
 std::string Control::text() const {
@@ -85,10 +100,10 @@ std::string Control::text() const {
 void Control::setText(const std::string& text) {
   require(Property::Text);
   if (kind_ == ControlKind::TextBox) {
-    const bool different = text != p_.text;
+    if (text == p_.text) return;
     p_.text = text;
     changed(kContent);
-    if (different && onChange) onChange();
+    if (onChange) onChange();
     return;
   }
   // A list without typing: the text selects the entry that reads the same.
@@ -108,6 +123,7 @@ Color Control::foreColor() const {
 
 void Control::setForeColor(Color c) {
   require(Property::ForeColor);
+  if (c == p_.foreColor) return;
   p_.foreColor = c;
   changed(kColors);
 }
@@ -119,6 +135,8 @@ Color Control::backColor() const {
 
 void Control::setBackColor(Color c) {
   require(Property::BackColor);
+  // A colour set paints the background even where it is the kind's own.
+  if (p_.backColorSet && c == p_.backColor) return;
   p_.backColor = c;
   p_.backColorSet = true;
   changed(kColors);
@@ -131,6 +149,7 @@ int Control::mousePointer() const {
 
 void Control::setMousePointer(int pointer) {
   require(Property::MousePointer);
+  if (pointer == p_.mousePointer) return;
   p_.mousePointer = pointer;
   changed(kPointer);
 }
@@ -142,6 +161,7 @@ FontSpec Control::font() const {
 
 void Control::setFont(const FontSpec& font) {
   require(Property::Font);
+  if (p_.fontSet && SameFont(font, p_.font)) return;
   p_.font = font;
   p_.fontSet = true;
   changed(kFont);
@@ -149,11 +169,13 @@ void Control::setFont(const FontSpec& font) {
 
 void Control::setBorder(bool single) {
   require(Property::Border);
+  if (single == p_.border) return;
   p_.border = single;
   changed(kContent);
 }
 
 void Control::move(int left, int top, int width, int height) {
+  if (left == p_.left && top == p_.top && width == p_.width && height == p_.height) return;
   p_.left = left;
   p_.top = top;
   p_.width = width;
@@ -174,11 +196,11 @@ void Control::setValue(int v) {
   if (kind_ == ControlKind::CheckBox && (v < kUnchecked || v > kGrayed)) Raise(kInvalidCall);
   if ((kind_ == ControlKind::HScrollBar || kind_ == ControlKind::ProgressBar) && (v < p_.min || v > p_.max))
     Raise(kInvalidCall);
-  const bool different = v != p_.value;
+  if (v == p_.value) return;
   p_.value = v;
   changed(kContent);
   if (kind_ == ControlKind::OptionButton) form_.optionChanged(*this);
-  if (!different || quietValue_) return;
+  if (quietValue_) return;
   if (kind_ == ControlKind::CheckBox || (kind_ == ControlKind::OptionButton && v)) raiseClick();
   if (kind_ == ControlKind::HScrollBar && onChange) onChange();
 }
@@ -217,6 +239,7 @@ int Control::max() const {
 
 void Control::setRange(int min, int max) {
   require(Property::Range);
+  if (min == p_.min && std::max(min, max) == p_.max) return;
   p_.min = min;
   p_.max = std::max(min, max);
   p_.value = std::clamp(p_.value, p_.min, p_.max);
@@ -236,6 +259,7 @@ int Control::largeChange() const {
 void Control::setChanges(int small, int large) {
   require(Property::Change);
   if (small < 1 || large < 1) Raise(kInvalidCall);
+  if (small == p_.smallChange && large == p_.largeChange) return;
   p_.smallChange = small;
   p_.largeChange = large;
   changed(kContent);
@@ -278,6 +302,7 @@ void Control::removeItem(int position) {
 
 void Control::clear() {
   require(Property::List);
+  if (p_.items.empty() && p_.listIndex == -1) return;
   p_.items.clear();
   p_.listIndex = -1;
   changed(kContent);
@@ -296,8 +321,11 @@ int Control::listIndex() const {
 void Control::setListIndex(int position) {
   require(Property::List);
   if (position < -1 || position >= listCount()) Raise(kInvalidPropertyIndex);
-  p_.listIndex = position;
-  changed(kContent);
+  // Selecting the entry that is selected still raises Click.
+  if (position != p_.listIndex) {
+    p_.listIndex = position;
+    changed(kContent);
+  }
   raiseClick();
 }
 
@@ -319,6 +347,7 @@ void Control::setList(int position, const std::string& entry) {
     addItem(entry);
     return;
   }
+  if (entry == p_.items[static_cast<size_t>(position)]) return;
   p_.items[static_cast<size_t>(position)] = entry;
   changed(kContent);
 }
@@ -352,6 +381,7 @@ bool Control::checked() const {
 
 void Control::setChecked(bool on) {
   require(Property::Checked);
+  if (on == p_.checked) return;
   p_.checked = on;
   changed(kContent);
 }
@@ -360,8 +390,8 @@ bool Control::isSeparator() const { return kind_ == ControlKind::Menu && p_.capt
 
 void Control::setDefault(bool on) {
   require(Property::Default);
-  if (on) form_.setDefaultButton(this);
-  else if (isDefault()) form_.setDefaultButton(nullptr);
+  if (on == isDefault()) return;
+  form_.setDefaultButton(on ? this : nullptr);
 }
 
 bool Control::isDefault() const { return form_.defaultButton() == this; }
@@ -376,6 +406,7 @@ bool Control::isCancel() const { return form_.cancelButton() == this; }
 
 void Control::setLine(int x1, int y1, int x2, int y2) {
   require(Property::Line);
+  if (x1 == p_.x1 && y1 == p_.y1 && x2 == p_.x2 && y2 == p_.y2) return;
   p_.x1 = x1;
   p_.y1 = y1;
   p_.x2 = x2;
@@ -389,18 +420,21 @@ void Control::setLine(int x1, int y1, int x2, int y2) {
 
 void Control::setBorderWidth(int pixels) {
   require(Property::Line);
+  if (pixels == p_.borderWidth) return;
   p_.borderWidth = pixels;
   changed(kPlace | kContent);
 }
 
 void Control::setBorderColor(Color c) {
   require(Property::Line);
+  if (c == p_.borderColor) return;
   p_.borderColor = c;
   changed(kContent);
 }
 
 void Control::setPicture(const std::string& resource) {
   require(Property::Picture);
+  if (resource == p_.picture) return;
   p_.picture = resource;
   changed(kContent);
 }
@@ -431,6 +465,7 @@ const ToolbarButton& Control::button(int index) const {
 
 void Control::setImageList(const std::string& name) {
   require(Property::Buttons);
+  if (name == p_.imageList) return;
   p_.imageList = name;
   changed(kContent);
 }

@@ -15,6 +15,4 @@ void RegisterForms() {
   platform::RegisterForm<SecretInputWindow>();
 }
 
-void ResetState() {}
-
 }  // namespace secret

@@ -74,7 +74,7 @@ SecretInputWindow::SecretInputWindow() : platform::Form(std::string(kName)) {
   defineProcedure("cmdUpdate_Click", [this] { cmdUpdate_Click(); });
 }
 
-void SecretInputWindow::Report(const std::string& text) { UpdateSystemStatus(*this, text, kStatusNormal, 0); }
+void SecretInputWindow::Report(const std::string& text) { UpdateSystemStatus(*this, text, StatusFlag::Normal); }
 
 void SecretInputWindow::Form_Load() { cmdKeypad_Click(); }
 

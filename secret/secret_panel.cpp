@@ -145,7 +145,7 @@ void SecretPanel::Form_Load() {
 
 void SecretPanel::Write(const std::string& text) { control("lblStatus").setCaption(text); }
 
-void SecretPanel::Report(const std::string& text) { UpdateSystemStatus(*this, text, kStatusNormal, 0); }
+void SecretPanel::Report(const std::string& text) { UpdateSystemStatus(*this, text, StatusFlag::Normal); }
 
 // ---- Play loop and wait length ---------------------------------------------
 
@@ -267,7 +267,7 @@ void SecretPanel::cmdLines_Click() {
   if (SystemMode != "True") return;
   const bool shown = KenoLine(1).visible();
   const std::string text = shown ? "Lines off" : "Lines on";
-  UpdateSystemStatus(Keno(), text, kStatusNormal, 0);
+  UpdateSystemStatus(Keno(), text, StatusFlag::Normal);
   Report(text);
   for (int i = 1; i <= 8; ++i) KenoLine(i).setVisible(!shown);
 }

@@ -101,11 +101,11 @@ void InputDialog::ClearListNumbers() { control("lstNumbers").clear(); }
 
 void InputDialog::RemoveAllNumbers() {
   SetNumberOfSpots(7);
-  UpdateSystemStatus(*this, "Default spots set", 0, 0);
+  UpdateSystemStatus(*this, "Default spots set", StatusFlag::Normal);
   SetPlayerNumbersValid(kFalse);
-  UpdateSystemStatus(*this, "Player numbers invalidated", 0, 0);
+  UpdateSystemStatus(*this, "Player numbers invalidated", StatusFlag::Normal);
   SetWinningNumbersValid(kFalse);
-  UpdateSystemStatus(*this, "Winning numbers invalidated", 0, 0);
+  UpdateSystemStatus(*this, "Winning numbers invalidated", StatusFlag::Normal);
 }
 
 void InputDialog::UpdateListNumbers(platform::Control& numlist) {
@@ -215,12 +215,12 @@ void InputDialog::ToggleSecretButton() {
   const bool regular = SystemMode == "True";
   if (secret.visible()) {
     secret.setVisible(false);
-    UpdateSystemStatus(Keno(), "Secret button off", 0, 0);
+    UpdateSystemStatus(Keno(), "Secret button off", StatusFlag::Normal);
     Status("Secret off");
     if (regular) simulation.move(simulation.left(), secret.top(), simulation.width(), 855);
   } else {
     secret.setVisible(true);
-    UpdateSystemStatus(Keno(), "Secret button on", 0, 0);
+    UpdateSystemStatus(Keno(), "Secret button on", StatusFlag::Normal);
     Status("Secret on");
     if (regular) simulation.move(simulation.left(), 4080, simulation.width(), 495);
   }
@@ -228,7 +228,7 @@ void InputDialog::ToggleSecretButton() {
 
 void InputDialog::cmdGetCurrentNumbers_Click() {
   if (!IsTrue(GetPlayerNumbersValid())) {
-    UpdateSystemStatus(*this, "No numbers to load", 0, 0);
+    UpdateSystemStatus(*this, "No numbers to load", StatusFlag::Normal);
     return;
   }
   ClearListNumbers();

@@ -31,7 +31,7 @@ void KenoWindow::Form_Initialize() {
   FastDelayInterval = 300;
 }
 
-void KenoWindow::Report(const std::string& text) { UpdateSystemStatus(*this, text, 0, 0); }
+void KenoWindow::Report(const std::string& text) { UpdateSystemStatus(*this, text, StatusFlag::Normal); }
 
 void KenoWindow::StartupFailure(const platform::RuntimeError& e) {
   RecordError(e);

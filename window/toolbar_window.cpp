@@ -77,7 +77,7 @@ ToolbarWindow::ToolbarWindow() : platform::Form(std::string(kName)) {
   for (int i = 1; i <= 8; ++i) images.addImage(":/pictures/toolbar_" + std::to_string(i) + ".png");
 }
 
-void ToolbarWindow::Report(const std::string& text) { UpdateSystemStatus(*this, text, 0, 0); }
+void ToolbarWindow::Report(const std::string& text) { UpdateSystemStatus(*this, text, StatusFlag::Normal); }
 
 void ToolbarWindow::Form_Load() {
   CheckMenu(KenoControl("mnuToolbar"), kTrue);
@@ -91,7 +91,7 @@ void ToolbarWindow::Form_Load() {
 void ToolbarWindow::Form_Unload(int&) {
   CheckMenu(KenoControl("mnuToolbar"), kFalse);
   ReconfigureWindow(kTrue);
-  UpdateSystemStatus(Keno(), "Toolbar deactivated", 0, 0);
+  UpdateSystemStatus(Keno(), "Toolbar deactivated", StatusFlag::Normal);
 }
 
 void ToolbarWindow::tlbKeno_ButtonClick(const ToolbarButton& button) {

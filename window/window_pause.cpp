@@ -5,8 +5,6 @@
 
 namespace window {
 
-void ResetWindowPause() { pause_state = PauseState{}; }
-
 namespace {
 
 // Each inner loop runs to WindowDelayLimit as it stands when it starts.

@@ -23,8 +23,6 @@ inline Int16& WindowDelaySmall = pause_state.WindowDelaySmall;
 inline Int16& WindowDelayMedium = pause_state.WindowDelayMedium;
 inline Int16& WindowDelayLarge = pause_state.WindowDelayLarge;
 
-void ResetWindowPause();
-
 // Pauses for limit passes (level 0), limit squared (1) or cubed (2), or
 // answers the window's count of finished pauses (3). A limit of 30001 or
 // more is refused with -1. windowDelayCount is the calling window's own.

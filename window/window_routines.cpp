@@ -36,7 +36,7 @@ void HideToolbar() {
 }
 
 void FetchToolbar() {
-  keno::UpdateSystemStatus(keno::Keno(), "Fetching toolbar", 0, 0);
+  keno::UpdateSystemStatus(keno::Keno(), "Fetching toolbar", keno::StatusFlag::Normal);
   keno::SetControlsEnabled(keno::Keno(), keno::kFalse);
   platform::TheForm<ToolbarWindow>().show();
   keno::SetControlsEnabled(keno::Keno(), keno::kTrue);

@@ -50,11 +50,12 @@ WinningGridWindow::WinningGridWindow() : platform::Form(std::string(kName)) {
 
 void WinningGridWindow::Form_Load() {
   show();
-  UpdateSystemStatus(Keno(), "Testing grid", 0, 0);
+  UpdateSystemStatus(Keno(), "Testing grid", StatusFlag::Normal);
   passed_test = TestWinningGrid();
-  UpdateSystemStatus(Keno(), passed_test == kTrue ? "Winning grid passed test" : "Winning grid failed test", 0, 0);
+  UpdateSystemStatus(Keno(), passed_test == kTrue ? "Winning grid passed test" : "Winning grid failed test",
+                     StatusFlag::Normal);
   ClearWinningGrid();
-  UpdateSystemStatus(Keno(), "Winning grid intialized", 0, 0);
+  UpdateSystemStatus(Keno(), "Winning grid intialized", StatusFlag::Normal);
   ClearStatus(Keno());
   WinningGridLoaded = kTrue;
 }
@@ -65,7 +66,7 @@ void WinningGridWindow::chkWinningGrid_Click(int index) {
 
 void WinningGridWindow::cmdGridTest_Click() {
   if (passed_test != kTrue) {
-    UpdateSystemStatus(Keno(), "Cannot reset winning number grid", 0, 0);
+    UpdateSystemStatus(Keno(), "Cannot reset winning number grid", StatusFlag::Normal);
     return;
   }
   DisableWinningGrid();
@@ -81,13 +82,13 @@ void WinningGridWindow::Form_QueryUnload(int& cancel, int cause) {
       cancel = 1;
       HideWinningGrid();
       hide();
-      UpdateSystemStatus(Keno(), "Winning number grid disabled by user", 0, 0);
+      UpdateSystemStatus(Keno(), "Winning number grid disabled by user", StatusFlag::Normal);
       break;
     case platform::kCloseByProgram:
     case platform::kCloseBySessionEnd: HideWinningGrid(); break;
     case platform::kCloseByTaskManager:
       HideWinningGrid();
-      UpdateSystemStatus(Keno(), "Winning grid disabled by task manager", 0, 0);
+      UpdateSystemStatus(Keno(), "Winning grid disabled by task manager", StatusFlag::Normal);
       break;
     default: break;
   }

@@ -154,7 +154,7 @@ TEST_F(StatusTest, EachFlagDoesItsOneThing) {
       labelDuringWait = Label("frmProbe").caption();
       titleDuringWait = Window("frmProbe").caption();
     });
-    UpdateSystemStatus(Window("frmProbe"), "Text", c.flag, kGivenColour);
+    UpdateSystemStatus(Window("frmProbe"), "Text", StatusFlag{c.flag}, kGivenColour);
 
     EXPECT_EQ(Label("frmProbe").caption(), c.label);
     EXPECT_EQ(Label("frmOther").caption(), c.otherLabel);
@@ -192,7 +192,7 @@ TEST_F(StatusTest, EachFlagDoesItsOneThing) {
 TEST_F(StatusTest, EveryWindowsStatusLineIsRecordedByWindow) {
   ShowProbeWindows();
   windowStatusTexts.clear();
-  UpdateSystemStatus(Window("frmProbe"), "Text", 2, 0);  // every visible window's line
+  UpdateSystemStatus(Window("frmProbe"), "Text", StatusFlag::EveryWindow);
   ClearStatus(Window("frmOther"));
   EXPECT_EQ(StatusTextsOf("frmProbe"), std::vector<std::string>{"Text"});
   EXPECT_EQ(StatusTextsOf("frmOther"), (std::vector<std::string>{"Text", ""}));
@@ -207,7 +207,7 @@ TEST_F(StatusTest, WithTheDisplayOffNoFlagDoesAnythingButClearStatusStillEmpties
     SCOPED_TRACE(testing::Message() << "flag " << c.flag);
     ResetProbeWindows();
     PassCounter counter;
-    UpdateSystemStatus(Window("frmProbe"), "Text", c.flag, kGivenColour);
+    UpdateSystemStatus(Window("frmProbe"), "Text", StatusFlag{c.flag}, kGivenColour);
     EXPECT_EQ(counter.passes(), 0);
     EXPECT_TRUE(boxes.empty());
     for (const char* name : {"frmProbe", "frmOther", "frmHidden"}) {
@@ -218,12 +218,35 @@ TEST_F(StatusTest, WithTheDisplayOffNoFlagDoesAnythingButClearStatusStillEmpties
     EXPECT_EQ(EnabledStates(), "1111110");
   }
   // A window without a status line is not even looked at.
-  UpdateSystemStatus(Window("frmBare"), "Text", 0, 0);
+  UpdateSystemStatus(Window("frmBare"), "Text", StatusFlag::Normal);
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(ErrorNumber, 0);
 
   ClearStatus(Window("frmProbe"));
   EXPECT_EQ(Label("frmProbe").caption(), "");
+}
+
+// A report whose text has to be built builds it only when the display shows it.
+TEST_F(StatusTest, ABuiltTextIsBuiltOnlyWhileTheDisplayIsOn) {
+  int built = 0;
+  const auto text = [&] {
+    ++built;
+    return std::string("Built");
+  };
+  SetSystemStatus(kFalse);
+  PassCounter off;
+  ReportStatus(text);
+  AppendNumberToStatus(platform::FormNamed("Keno"), 7);
+  EXPECT_EQ(built, 0);
+  EXPECT_EQ(off.passes(), 0);
+  EXPECT_TRUE(statusTexts.empty());
+
+  SetSystemStatus(kTrue);
+  PassCounter on;
+  ReportStatus(text);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(on.passes(), kWait);
+  EXPECT_EQ(statusTexts, std::vector<std::string>{"Built"});
 }
 
 TEST_F(StatusTest, WithoutTheDelaySwitchTheWaitingFlagsReturnAtOnce) {
@@ -242,7 +265,7 @@ TEST_F(StatusTest, WithoutTheDelaySwitchTheWaitingFlagsReturnAtOnce) {
     ResetProbeWindows();
     SetSystemDelayOn(c.delayOn);
     PassCounter counter;
-    UpdateSystemStatus(Window("frmProbe"), "Text", c.flag, 0);
+    UpdateSystemStatus(Window("frmProbe"), "Text", StatusFlag{c.flag});
     EXPECT_EQ(counter.passes(), 0);
     EXPECT_EQ(Label("frmProbe").caption(), c.label);
     EXPECT_EQ(Window("frmProbe").caption(), c.title);
@@ -255,7 +278,7 @@ TEST_F(StatusTest, AWaitOfNoPassesLetsNoEventRun) {
     SCOPED_TRACE(interval);
     SetSystemDelayInterval(interval);
     AtNextPass event([] {});
-    UpdateSystemStatus(probe, "Text", 0, 0);
+    UpdateSystemStatus(probe, "Text", StatusFlag::Normal);
     EXPECT_FALSE(event.ran());
     EXPECT_EQ(Label("frmProbe").caption(), "Text");
     EXPECT_EQ(SystemDelayLimit, interval);
@@ -344,12 +367,12 @@ TEST_F(StatusTest, ANestedWaitCountsOnTheSameCounterAndAKillEndsOnlyTheShorterWa
       AtNextPass kill([&] {
         if (c.kill) KillSystemDelay();
       });
-      UpdateSystemStatus(probe, "Nested", 0, 0);
+      UpdateSystemStatus(probe, "Nested", StatusFlag::Normal);
       EXPECT_TRUE(kill.ran());
       counterAfterNested = SystemDelayCounterInner;
     });
     PassCounter counter;
-    UpdateSystemStatus(probe, "Outer", 0, 0);
+    UpdateSystemStatus(probe, "Outer", StatusFlag::Normal);
     EXPECT_TRUE(handler.ran());
     EXPECT_EQ(counterAfterNested, 11);
     EXPECT_EQ(counter.passes(), c.passes);
@@ -427,7 +450,7 @@ TEST_F(StatusTest, SetLongSystemWaitWarnsOnlyWhenSwitchedOn) {
   EXPECT_EQ(GetLongSystemWait(), kTrue);
   // The switch changes nothing about the waits.
   PassCounter counter;
-  UpdateSystemStatus(Window("frmProbe"), "Text", 0, 0);
+  UpdateSystemStatus(Window("frmProbe"), "Text", StatusFlag::Normal);
   EXPECT_EQ(counter.passes(), kWait);
 }
 
@@ -469,7 +492,7 @@ TEST_F(StatusTest, AFailingStepIsRecordedNamedAndTheNextStepRuns) {
     boxes.clear();
     for (const std::string& name : c.loaded) Window(name).show();
     PassCounter counter;
-    UpdateSystemStatus(Window(c.target), "Text", c.flag, 0);
+    UpdateSystemStatus(Window(c.target), "Text", StatusFlag{c.flag});
 
     std::vector<std::string> shown;
     for (const auto& b : boxes) {

@@ -593,6 +593,78 @@ TEST_F(ControlsTest, EnabledVisibleColoursPointerAndCaptionsReachTheWidgets) {
   QFile::remove(picture);
 }
 
+// A write of the value a property holds does not reach the widget: a widget
+// changed behind the model's back stays as it is until a write changes the
+// value. The effects that come with a write stay: selecting the selected
+// entry raises Click again, and the enabled timer keeps running.
+TEST_F(ControlsTest, AWriteOfTheValueHeldLeavesTheWidgetAloneAndKeepsItsEffects) {
+  auto& form = Make("frmSame", [this](TestForm& f) {
+    f.add(ControlKind::Label, "lblStatus", 120, 120, 2400, 300).setCaption("Ready");
+    f.add(ControlKind::CommandButton, "cmdGo", 120, 600, 900, 375);
+    Control& list = f.add(ControlKind::ListBox, "lstSpots", 120, 1100, 1200, 900);
+    for (const char* e : {"1 Spot", "2 Spots"}) list.addItem(e);
+    list.onClick = Note("Click");
+    f.add(ControlKind::OptionButton, "optOne", 1500, 600, 1200, 300).onClick = Note("Option Click");
+    f.addTimer("tmrTick", 60000, true);
+  });
+  form.show();
+  Control& label = form.control("lblStatus");
+  Control& go = form.control("cmdGo");
+  auto* labelWidget = static_cast<QLabel*>(WidgetOf(label));
+  QWidget* goWidget = WidgetOf(go);
+  // Each case changes the widget behind the model's back and tells whether
+  // the widget still shows that change.
+  struct Case {
+    const char* what;
+    std::function<void()> tamper, writeHeld, writeOther;
+    std::function<bool()> tampered;
+  };
+  const auto redText = [&] {
+    QPalette red = labelWidget->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    labelWidget->setPalette(red);
+  };
+  const Case cases[] = {
+      {"Caption", [&] { labelWidget->setText("behind"); }, [&] { label.setCaption("Ready"); },
+       [&] { label.setCaption(""); }, [&] { return labelWidget->text() == "behind"; }},
+      {"Enabled", [&] { goWidget->setEnabled(false); }, [&] { go.setEnabled(true); },
+       [&] { go.setEnabled(false); }, [&] { return !goWidget->isEnabled(); }},
+      {"Visible", [&] { goWidget->hide(); }, [&] { go.setVisible(true); }, [&] { go.setVisible(false); },
+       [&] { return goWidget->isHidden(); }},
+      {"MousePointer", [&] { goWidget->setCursor(Qt::WaitCursor); },
+       [&] { go.setMousePointer(platform::kPointerDefault); },
+       [&] { go.setMousePointer(platform::kPointerHourglass); },
+       [&] { return goWidget->testAttribute(Qt::WA_SetCursor); }},
+      {"ForeColor", redText, [&] { label.setForeColor(platform::kButtonText); },
+       [&] { label.setForeColor(platform::Rgb(0, 0, 255)); },
+       [&] { return labelWidget->palette().color(QPalette::WindowText) == QColor(Qt::red); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.tamper();
+    c.writeHeld();
+    EXPECT_TRUE(c.tampered()) << "the value held was written to the widget again";
+    c.writeOther();
+    c.writeHeld();
+    EXPECT_FALSE(c.tampered()) << "a change did not reach the widget";
+  }
+  EXPECT_EQ(labelWidget->text(), "Ready");
+
+  Control& list = form.control("lstSpots");
+  list.setListIndex(1);
+  list.setListIndex(1);
+  list.setText("2 Spots");
+  Control& option = form.control("optOne");
+  option.setValue(-1);
+  option.setValue(-1);
+  EXPECT_EQ(events, (std::vector<std::string>{"Click", "Click", "Click", "Option Click"}));
+
+  Control& timer = form.control("tmrTick");
+  timer.setEnabled(true);
+  timer.setInterval(60000);
+  EXPECT_TRUE(platform::TimerRunning(timer));
+}
+
 // ---- Toolbars and image lists --------------------------------------------------
 
 using platform::ToolbarButton;

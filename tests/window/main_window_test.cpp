@@ -56,6 +56,8 @@ TEST_F(MainWindowTest, BusyDisablesEverythingButTheStatusLineAndSimulationButton
   EXPECT_EQ(C("cmdSimulation").mousePointer(), platform::kPointerDefault);
   // The lines lack the properties; their failures were recorded and passed over.
   EXPECT_EQ(ErrorNumber, platform::kNotSupported);
+  EXPECT_EQ(ErrorSource, "kenoplay");
+  EXPECT_EQ(ErrorDescription, "Object doesn't support this property or method");
   EXPECT_TRUE(boxes.empty());
 
   statusTexts.clear();
@@ -180,7 +182,7 @@ TEST_F(MainWindowTest, StatusLineClickEndsARunningWait) {
     if (++passes == 50) QTest::mouseClick(W("lblStatus"), Qt::LeftButton);
   });
   counter.start(0);
-  ASSERT_TRUE(Run([this] { UpdateSystemStatus(Keno(), "Long report", 0, 0); }));
+  ASSERT_TRUE(Run([this] { UpdateSystemStatus(Keno(), "Long report", StatusFlag::Normal); }));
   counter.stop();
   EXPECT_LT(passes, 1000);
   EXPECT_EQ(SystemDelayCounterInner, 30001);
