@@ -225,19 +225,9 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 // ---- Shared native helpers ---------------------------------------------------
 
 QColor ToQColor(Color c) {
-  if (IsSystemColor(c)) {
-    const QPalette pal = QApplication::palette();
-    switch (c & 0xFF) {
-      case 5: return pal.color(QPalette::Base);
-      case 8: return pal.color(QPalette::Text);
-      case 15: return pal.color(QPalette::Button);
-      case 18: return pal.color(QPalette::ButtonText);
-      default: return pal.color(QPalette::Window);
-    }
-  }
+  if (IsSystemColor(c)) c = SystemColorValue(c);
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
-
 
 QString LabelText(const std::string& caption) {
   QString out;
@@ -288,6 +278,7 @@ void UnregisterLoaded(Form& form) {
 Application::Application(int& argc, char** argv) {
   if (!QApplication::instance()) new NativeApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  UseClassicLook();
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
   SetThousandsSeparator(QLocale::system().groupSeparator().toStdString());
 

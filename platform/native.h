@@ -50,6 +50,10 @@ inline int ShiftState(Qt::KeyboardModifiers m) {
 // breaks.
 QString LabelText(const std::string& caption);
 
+// The platform's look: its style, its standard colours and the windows' font
+// as the application's.
+void UseClassicLook();
+
 // The widget of a toolbar's button number (from 1), or nullptr.
 QWidget* ToolbarItem(QWidget* toolbar, int index);
 
