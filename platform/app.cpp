@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QLocale>
@@ -165,8 +164,10 @@ class NativeApplication : public QApplication {
         // Keys for a popup (an open menu or list) are the popup's own, and
         // so are those of a menu bar that has the keys after its menu closed
         // (a further Esc leaves it; only then does Esc reach the cancel button).
-        if (event->type() == QEvent::KeyPress && widget->window() == form->native()->window &&
-            !qobject_cast<QMenuBar*>(widget)) {
+        const bool ownWindow = widget->window() == form->native()->window;
+        const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        if (ownWindow && keyEvent && RouteAccessKey(*form, widget, *static_cast<QKeyEvent*>(event))) return true;
+        if (event->type() == QEvent::KeyPress && ownWindow && !qobject_cast<QMenuBar*>(widget)) {
           auto* key = static_cast<QKeyEvent*>(event);
           const int typed = RouteKey(*form, widget, *key);
           if (typed == kConsumed) return true;
@@ -498,17 +499,14 @@ std::string InputBox(const std::string& prompt, const std::string& title,
     return answer;
   }
   FlushWidgetWrites();
-  QInputDialog dialog;
-  dialog.setFont(ToQFont({"MS Sans Serif", 8.25, false, false}));
-  dialog.setWindowTitle(QString::fromStdString(title));
-  dialog.setLabelText(QString::fromStdString(prompt));
-  dialog.setTextValue(QString::fromStdString(defaultText));
+  InputBoxDialog dialog(QString::fromStdString(title), QString::fromStdString(prompt),
+                        QString::fromStdString(defaultText));
   dialog.setWindowModality(Qt::ApplicationModal);
   EnterModalLoop();
   const bool ok = dialog.exec() == QDialog::Accepted;
   LeaveModalLoop();
   if (r.ended) throw ProgramEnded{};
-  return ok ? dialog.textValue().toStdString() : std::string();
+  return ok ? dialog.text().toStdString() : std::string();
 }
 
 void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {

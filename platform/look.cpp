@@ -23,6 +23,9 @@ class ClassicStyle : public QProxyStyle {
       case SH_UnderlineShortcut: return 1;  // access keys are always underlined
       case SH_EtchDisabledText: return 1;
       case SH_MenuBar_AltKeyNavigation: return 1;
+      case SH_MessageBox_CenterButtons: return 1;
+      case SH_DialogButtonBox_ButtonsHaveIcons: return 0;
+      case SH_ComboBox_Popup: return 0;  // the list drops below its box
       default: return QProxyStyle::styleHint(hint, option, widget, answer);
     }
   }
