@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <utility>
 
 #include "platform/widgets/widget.h"
 
@@ -69,23 +71,56 @@ void Press(Control& c) {
   });
 }
 
-// F10 selects the menu bar as Alt pressed and let go alone does.
-void SelectMenuBar(QWidget* window) {
-  QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-  QApplication::sendEvent(window, &altDown);
-  QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-  QApplication::sendEvent(window, &altUp);
+// The menu bar that F10, or Alt pressed and let go alone, selected: the
+// next key is its own, a title's letter opening that title's menu.
+struct MenuBarKeys {
+  QPointer<QMenuBar> selected;
+  bool altAlone = false;  // Alt is down and no other key was pressed since
+};
+
+MenuBarKeys& Keys() {
+  static MenuBarKeys keys;
+  return keys;
+}
+
+QAction* TitleWithKey(const QMenuBar& bar, QChar letter) {
+  for (QAction* title : bar.actions())
+    if (title->isVisible() && title->isEnabled() && AccessKeyOf(title->text().toStdString()) == letter) return title;
+  return nullptr;
+}
+
+// The key after the menu bar was selected: a title's letter opens its
+// menu, and any key leaves the menu bar.
+void MenuBarKey(QMenuBar& bar, const QKeyEvent& key) {
+  Keys().selected = nullptr;
+  const QString typed = key.text();
+  if (typed.size() != 1) return;
+  if (QAction* title = TitleWithKey(bar, typed.at(0).toLower())) bar.setActiveAction(title);
 }
 
 }  // namespace
 
 bool RouteAccessKey(Form& form, QWidget* receiver, QKeyEvent& key) {
   if (qobject_cast<QMenuBar*>(receiver)) return false;  // the menu bar has the keys
-  Form::Native* n = form.native();
-  if (key.type() == QEvent::KeyPress && key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier &&
-      n->menuBar && n->menuBar->isVisible()) {
-    SelectMenuBar(n->window);
-    return true;
+  QMenuBar* bar = form.native()->menuBar;
+  MenuBarKeys& keys = Keys();
+  const bool alt = key.key() == Qt::Key_Alt;
+  if (key.type() == QEvent::KeyRelease) {
+    if (alt && std::exchange(keys.altAlone, false) && bar && bar->isVisible()) keys.selected = bar;
+    return false;
+  }
+  if (!alt) keys.altAlone = false;  // a key whose shortcut takes it arrives as an override only
+  if (key.type() == QEvent::KeyPress) {
+    keys.altAlone = alt;
+    if (keys.selected && keys.selected == bar) {
+      MenuBarKey(*bar, key);
+      return true;
+    }
+    keys.selected = nullptr;
+    if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier && bar && bar->isVisible()) {
+      keys.selected = bar;
+      return true;
+    }
   }
   const QChar letter = AltLetter(key);
   if (letter.isNull()) return false;

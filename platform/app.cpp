@@ -165,7 +165,8 @@ class NativeApplication : public QApplication {
         // so are those of a menu bar that has the keys after its menu closed
         // (a further Esc leaves it; only then does Esc reach the cancel button).
         const bool ownWindow = widget->window() == form->native()->window;
-        const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+                              event->type() == QEvent::ShortcutOverride;
         if (ownWindow && keyEvent && RouteAccessKey(*form, widget, *static_cast<QKeyEvent*>(event))) return true;
         if (event->type() == QEvent::KeyPress && ownWindow && !qobject_cast<QMenuBar*>(widget)) {
           auto* key = static_cast<QKeyEvent*>(event);

@@ -3,9 +3,11 @@
 // menus and boxes.
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include "platform/native.h"
 
@@ -28,6 +30,20 @@ class ClassicStyle : public QProxyStyle {
       case SH_ComboBox_Popup: return 0;  // the list drops below its box
       default: return QProxyStyle::styleHint(hint, option, widget, answer);
     }
+  }
+
+  // The default button's outline runs round its outermost pixels.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameDefaultButton) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    painter->save();
+    painter->setPen(option->palette.shadow().color());
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
   }
 };
 

@@ -54,9 +54,9 @@ QString LabelText(const std::string& caption);
 // as the application's.
 void UseClassicLook();
 
-// Alt+letter for the window's controls and F10 for its menu bar, on a key
-// press or shortcut override that reached a widget of the window; true when
-// the key was taken.
+// Alt+letter for the window's controls; F10, or Alt alone, for its menu
+// bar. Takes the key events that reach a widget of the window; true when the
+// key was taken.
 bool RouteAccessKey(Form& form, QWidget* receiver, class QKeyEvent& key);
 
 // The widget of a toolbar's button number (from 1), or nullptr.

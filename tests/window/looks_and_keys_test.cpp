@@ -1,7 +1,9 @@
 // What a person sees and types in the game's windows: the results window's
 // lines, the colours of a verdict, the main window's tab order, access keys,
 // Esc with a menu open, the default button and the icon.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -76,20 +78,67 @@ TEST_F(LooksAndKeysTest, AVerdictColoursTheWindowButNotItsButtons) {
   EXPECT_EQ(WidgetOf(C("lblStatus"))->palette().color(QPalette::Window), QColor(0, 0, 0));
 }
 
-TEST_F(LooksAndKeysTest, TabFollowsTheOrderOfTheControlsAndEachOptionGroupIsOneStop) {
+TEST_F(LooksAndKeysTest, TabReachesEveryControlAndEachOptionGroupIsOneStop) {
   Activate();
   C("cmdQuickpick").setFocus();
   std::vector<std::string> visited{Focused()};
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < 13; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.push_back(Focused());
   }
-  // The pattern box hands the focus on to Quickplay.
-  EXPECT_EQ(visited, (std::vector<std::string>{"cmdQuickpick", "cmdDisplay", "optNumberPick", "optPlayerNum",
-                                               "cmdRules", "cmdPatternPlay", "cmdCommandShell", "cmdQuickplay",
-                                               "cmdPlay", "cmdDispMatches", "cmdQuit", "cmdQuickpick"}));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  EXPECT_EQ(Focused(), "cmdQuit");
+  // The pattern box, just before Quickplay, hands the focus on to it.
+  const std::vector<std::string> order{"cmdQuickpick", "cmdDisplay", "optNumberPick", "optPlayerNum",
+                                       "cmdRules",     "cmdPatternPlay", "cmdCommandShell", "cmdInput",
+                                       "cboSpots",     "cmdQuickplay", "cmdPlay", "cmdDispMatches", "cmdQuit",
+                                       "cmdQuickpick"};
+  EXPECT_EQ(visited, order);
+  // Back from the Spots list to the first control, every stop again.
+  C("cboSpots").setFocus();
+  std::vector<std::string> back{Focused()};
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    back.push_back(Focused());
+  }
+  EXPECT_EQ(back, std::vector<std::string>(order.rbegin() + 5, order.rend()));
+}
+
+// The main window shares Alt+A, Alt+O and Alt+H between a menu title and a
+// control: the control acts, as if the key were its alone.
+TEST_F(LooksAndKeysTest, AControlsKeyActsBeforeAMenuTitleAndF10OpensTheMenus) {
+  Activate();
+  C("cmdQuickpick").setFocus();
+  QTest::keyClick(WindowOf(Keno()), Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(C("optBothNum").value(), -1) << "Both is selected";
+  EXPECT_EQ(C("optPlayerNum").value(), 0);
+  EXPECT_EQ(Focused(), "optBothNum");
+
+  // F10, H, A: the Help menu's About.
+  bool aboutShown = false;
+  Post([&] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QWidget* help = QApplication::activePopupWidget();
+    ASSERT_NE(help, nullptr);
+    Post([&] {
+      platform::Form& about = platform::FormNamed("frmAbout");
+      aboutShown = about.visible();
+      if (aboutShown) about.hide();
+    });
+    QTest::keyClick(help, Qt::Key_A);
+  });
+  ASSERT_TRUE(Run([] { platform::DoEvents(); platform::DoEvents(); platform::DoEvents(); }));
+  EXPECT_TRUE(aboutShown);
+}
+
+TEST_F(LooksAndKeysTest, TheSpotsListDropsBelowItsBox) {
+  Activate();
+  auto* spots = static_cast<QComboBox*>(WidgetOf(C("cboSpots")));
+  spots->showPopup();
+  QWidget* list = spots->view()->window();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_GE(list->geometry().top(), spots->mapToGlobal(QPoint(0, spots->height())).y() - 1);
+  spots->hidePopup();
 }
 
 TEST_F(LooksAndKeysTest, TheSpotsLabelsAccessKeyMovesTheFocusToTheSpotsList) {
