@@ -3,6 +3,7 @@
 // letter the first in tab order acts as if the key were its alone.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <utility>
@@ -95,7 +96,14 @@ void MenuBarKey(QMenuBar& bar, const QKeyEvent& key) {
   Keys().selected = nullptr;
   const QString typed = key.text();
   if (typed.size() != 1) return;
-  if (QAction* title = TitleWithKey(bar, typed.at(0).toLower())) bar.setActiveAction(title);
+  QAction* title = TitleWithKey(bar, typed.at(0).toLower());
+  if (!title) return;
+  bar.setActiveAction(title);
+  // A menu opened from the keyboard has its first item highlighted.
+  if (QMenu* menu = title->menu(); menu && menu->isVisible()) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(menu, &down);
+  }
 }
 
 }  // namespace
