@@ -1,5 +1,5 @@
 // The property model: every value a control holds and the rules of each
-// kind. What the values look like on the screen is control_widgets.cpp.
+// kind. What the values look like on the screen is widgets/.
 #include "platform/control.h"
 
 #include <algorithm>

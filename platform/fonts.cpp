@@ -149,7 +149,7 @@ QFont StandIn(const NamedFont& named, const FontSpec& spec) {
     chosen.setBold(spec.bold);
     chosen.setItalic(spec.italic);
   }
-  if (named.fixedPitch) chosen.setStyleHint(QFont::TypeWriter);
+  if (named.fixedPitch) chosen.setStyleHint(QFont::TypeWriter, QFont::NoAntialias);
   if (cellWidth > 0) {
     const qreal advance = QFontMetricsF(chosen).horizontalAdvance(QLatin1Char('0'));
     if (std::abs(advance - cellWidth) > 0.01) chosen.setLetterSpacing(QFont::AbsoluteSpacing, cellWidth - advance);

@@ -144,7 +144,12 @@ TEST_F(LooksTest, AStandInFontHasTheNamedFontsLineHeightAndCellWidth) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.font.name + " " + std::to_string(c.font.size));
-    const QFontMetrics metrics(WidgetOf(form.control("lblFont", static_cast<int>(i)))->font());
+    const QFont font = WidgetOf(form.control("lblFont", static_cast<int>(i)))->font();
+    const QFontMetrics metrics(font);
+    EXPECT_TRUE(font.styleStrategy() & QFont::NoAntialias) << "unsmoothed";
+    if (c.font.name == "Terminal") {
+      EXPECT_EQ(font.letterSpacing(), 0) << "a face whose own advance is the cell";
+    }
     if (c.cellWidth) {
       EXPECT_EQ(metrics.height(), c.lineHeight);
       EXPECT_EQ(metrics.horizontalAdvance(QString(10, '0')), 10 * c.cellWidth);
