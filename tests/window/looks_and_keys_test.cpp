@@ -53,11 +53,11 @@ TEST_F(LooksAndKeysTest, TheResultsOfAPatternGameShowAllTenLines) {
       const QFontMetrics metrics(label->font());
       // Every line ends with a carriage return; the empty one after the last
       // shows nothing.
-      QString text = label->text();
-      lines = static_cast<int>(text.count('\n'));
-      if (text.endsWith('\n')) text.chop(1);
+      QString shown = label->text();
+      lines = static_cast<int>(shown.count('\n'));
+      if (shown.endsWith('\n')) shown.chop(1);
       lineSpacing = metrics.lineSpacing();
-      needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, text)
+      needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, shown)
                    .height();
       height = label->contentsRect().height();
     });
