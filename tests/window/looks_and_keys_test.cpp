@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <set>
+#include <string>
 
 #include "engine/game.h"
 #include "engine/pattern.h"
 #include "engine/results.h"
 #include "platform/app.h"
+#include "platform/native.h"
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
 
@@ -100,6 +103,47 @@ TEST_F(LooksAndKeysTest, TabReachesEveryControlAndEachOptionGroupIsOneStop) {
     back.push_back(Focused());
   }
   EXPECT_EQ(back, std::vector<std::string>(order.rbegin() + 5, order.rend()));
+}
+
+// In every window Tab and Shift+Tab each reach every control that can take
+// the focus (an option group at one of its options), whatever stops the
+// window's own handlers add on the way.
+TEST_F(LooksAndKeysTest, TabAndShiftTabReachEveryFocusableControlOfEveryWindow) {
+  for (const char* name : {"Keno", "frmWinning", "frmPattern", "frmResults", "frmAbout", "frmHelpDedication",
+                           "frmHelpRating", "frmInformation", "frmInput", "frmNumberEntry", "frmKenoTool",
+                           "frmCommandShell", "frmSecret", "frmSystem", "frmSecretInput", "frmTicTacToe"}) {
+    SCOPED_TRACE(name);
+    platform::Form& form = platform::FormNamed(name);
+    ASSERT_TRUE(Run([&] { form.show(); }));
+    QApplication::setActiveWindow(WindowOf(form));
+    std::set<std::string> stops;  // an option group counts once, by its container
+    platform::Control* first = nullptr;
+    auto stopOf = [](const platform::Control& c) {
+      return c.kind() == platform::ControlKind::OptionButton && c.container() ? "group " + c.container()->name()
+                                                                              : c.name();
+    };
+    for (platform::Control* c : form.tabOrder()) {
+      if (!form.canFocus(*c) || c->onGotFocus) continue;  // a handler may send the focus on at once
+      stops.insert(stopOf(*c));
+      if (!first) first = c;
+    }
+    if (!first) continue;
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      // The main window's pattern box sends the focus on to Quickplay, just
+      // after it, so Shift+Tab from Quickplay comes back there; the test of
+      // its tab order above goes back as far as Shift+Tab goes.
+      if (key == Qt::Key_Backtab && std::string_view(name) == "Keno") continue;
+      ASSERT_TRUE(Run([&] { first->setFocus(); }));
+      std::set<std::string> reached;
+      for (int i = 0; i < 3 * form.controlCount(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        if (platform::Control* c = platform::ControlOf(QApplication::focusWidget())) reached.insert(stopOf(*c));
+      }
+      for (const std::string& stop : stops)
+        EXPECT_TRUE(reached.count(stop)) << stop << (key == Qt::Key_Tab ? " by Tab" : " by Shift+Tab");
+    }
+    ASSERT_TRUE(Run([&] { form.hide(); }));
+  }
 }
 
 // The main window shares Alt+A, Alt+O and Alt+H between a menu title and a
