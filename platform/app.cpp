@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QLocale>
@@ -173,8 +172,11 @@ class NativeApplication : public QApplication {
         // Keys for a popup (an open menu or list) are the popup's own, and
         // so are those of a menu bar that has the keys after its menu closed
         // (a further Esc leaves it; only then does Esc reach the cancel button).
-        if (event->type() == QEvent::KeyPress && widget->window() == form->native()->window &&
-            !qobject_cast<QMenuBar*>(widget)) {
+        const bool ownWindow = widget->window() == form->native()->window;
+        const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+                              event->type() == QEvent::ShortcutOverride;
+        if (ownWindow && keyEvent && RouteAccessKey(*form, widget, *static_cast<QKeyEvent*>(event))) return true;
+        if (event->type() == QEvent::KeyPress && ownWindow && !qobject_cast<QMenuBar*>(widget)) {
           auto* key = static_cast<QKeyEvent*>(event);
           const int typed = RouteKey(*form, widget, *key);
           if (typed == kConsumed) return true;
@@ -233,19 +235,9 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 // ---- Shared native helpers ---------------------------------------------------
 
 QColor ToQColor(Color c) {
-  if (IsSystemColor(c)) {
-    const QPalette pal = QApplication::palette();
-    switch (c & 0xFF) {
-      case 5: return pal.color(QPalette::Base);
-      case 8: return pal.color(QPalette::Text);
-      case 15: return pal.color(QPalette::Button);
-      case 18: return pal.color(QPalette::ButtonText);
-      default: return pal.color(QPalette::Window);
-    }
-  }
+  if (IsSystemColor(c)) c = SystemColorValue(c);
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
-
 
 QString LabelText(const std::string& caption) {
   QString out;
@@ -296,6 +288,7 @@ void UnregisterLoaded(Form& form) {
 Application::Application(int& argc, char** argv) {
   if (!QApplication::instance()) new NativeApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  UseClassicLook();
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
   SetThousandsSeparator(QLocale::system().groupSeparator().toStdString());
 
@@ -506,17 +499,14 @@ std::string InputBox(const std::string& prompt, const std::string& title,
     return answer;
   }
   FlushWidgetWrites();
-  QInputDialog dialog;
-  dialog.setFont(ToQFont({"MS Sans Serif", 8.25, false, false}));
-  dialog.setWindowTitle(QString::fromStdString(title));
-  dialog.setLabelText(QString::fromStdString(prompt));
-  dialog.setTextValue(QString::fromStdString(defaultText));
+  InputBoxDialog dialog(QString::fromStdString(title), QString::fromStdString(prompt),
+                        QString::fromStdString(defaultText));
   dialog.setWindowModality(Qt::ApplicationModal);
   EnterModalLoop();
   const bool ok = dialog.exec() == QDialog::Accepted;
   LeaveModalLoop();
   if (r.ended) throw ProgramEnded{};
-  return ok ? dialog.textValue().toStdString() : std::string();
+  return ok ? dialog.text().toStdString() : std::string();
 }
 
 void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {

@@ -1,5 +1,5 @@
 // The property model: every value a control holds and the rules of each
-// kind. What the values look like on the screen is control_widgets.cpp.
+// kind. What the values look like on the screen is widgets/.
 // A write of the value a property already holds changes nothing and costs
 // the widget nothing; only the effects that come with the write itself (a
 // list's Click, a timer's start) still happen.

@@ -2,8 +2,9 @@
 // A control of a window: label, button, text box, list, timer, menu item and
 // the rest. Every control keeps its properties itself (control.cpp, with the
 // rules of each kind in control_kinds.cpp) and mirrors them onto its native
-// widget once the window is loaded (control_widgets.cpp), so the game can
-// read and write controls of windows that are hidden or not yet loaded.
+// widget once the window is loaded (control_native.cpp, widgets/), so the
+// game can read and write controls of windows that are hidden or not yet
+// loaded.
 // Setting a property that the control's kind lacks raises kNotSupported.
 #include <cstdint>
 #include <functional>

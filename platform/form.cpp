@@ -242,11 +242,11 @@ bool Form::canFocus(const Control& control) const {
 }
 
 Control* Form::nextTabStop(const Control& from) const {
-  const auto n = controls_.size();
+  const auto n = tabOrder_.size();
   size_t start = 0;
-  while (start < n && controls_[start].get() != &from) ++start;
+  while (start < n && tabOrder_[start] != &from) ++start;
   for (size_t step = 1; step <= n; ++step) {
-    Control* c = controls_[(start + step) % n].get();
+    Control* c = tabOrder_[(start + step) % n];
     if (!canFocus(*c)) continue;
     if (c->kind() == ControlKind::OptionButton && c->container() == from.container() &&
         from.kind() == ControlKind::OptionButton)
@@ -257,6 +257,23 @@ Control* Form::nextTabStop(const Control& from) const {
     return c;
   }
   return nullptr;
+}
+
+void Form::moveInTabOrder(Control& control, const Control& next) {
+  std::erase(tabOrder_, &control);
+  tabOrder_.insert(std::find(tabOrder_.begin(), tabOrder_.end(), &next), &control);
+  if (native_) showTabOrder();
+}
+
+// Qt's focus chain follows the tab order.
+void Form::showTabOrder() {
+  QWidget* previous = nullptr;
+  for (Control* c : tabOrder_) {
+    QWidget* w = c->native() ? c->native()->widget.data() : nullptr;
+    if (!w || !c->has(Property::Focus)) continue;
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 void Form::call(std::string_view procedure) {
@@ -288,6 +305,7 @@ Control& Form::add(ControlKind kind, std::string name, int left, int top, int wi
   c->move(left, top, width, height);
   controls_.push_back(std::move(c));
   Control& added = *controls_.back();
+  tabOrder_.push_back(&added);
   if (native_) added.createNative();
   return added;
 }
@@ -370,6 +388,7 @@ void Form::createNative() {
   native_->client->setFont(ToQFont(font_));
   native_->client->setProperty("kenoForm", QVariant::fromValue<void*>(this));
   for (auto& c : controls_) c->createNative();
+  showTabOrder();
   if (native_->menuBar) {
     native_->menuHeight = native_->menuBar->sizeHint().height();
     native_->menuBar->setGeometry(0, 0, ToPixels(width_), native_->menuHeight);

@@ -121,6 +121,11 @@ class Form {
   // can take the focus now; of an option group its selected option. nullptr
   // when there is none.
   Control* nextTabStop(const Control& from) const;
+  // The controls in tab order: the order they were added, but for those
+  // moved in it.
+  const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+  // Puts control just before next in tab order.
+  void moveInTabOrder(Control& control, const Control& next);
   // Whether the control, its containers and its window can take the focus.
   bool canFocus(const Control& control) const;
 
@@ -187,6 +192,7 @@ class Form {
   friend class Control;
   void createNative();
   void applyStyle();
+  void showTabOrder();
 
   std::string name_;
   std::string caption_;
@@ -217,6 +223,7 @@ class Form {
   Control* cancelButton_ = nullptr;
   bool backColorPending_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> tabOrder_;
   std::map<std::string, std::function<void()>, std::less<>> procedures_;
   std::map<std::string, std::function<int(const std::string&)>, std::less<>> functions_;
   std::unique_ptr<Native> native_;

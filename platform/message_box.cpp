@@ -3,16 +3,25 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/native.h"
 
 namespace platform {
 
+namespace {
+
+QFont BoxFont() { return ToQFont({"MS Sans Serif", 8.25, false, false}); }
+
+}  // namespace
+
 TextSizedMessageBox::TextSizedMessageBox(Icon icon, const QString& title, const QString& text,
                                          StandardButtons buttons)
     : QMessageBox(icon, title, text, buttons) {
-  setFont(ToQFont({"MS Sans Serif", 8.25, false, false}));
+  setFont(BoxFont());
 }
 
 bool TextSizedMessageBox::event(QEvent* e) {
@@ -34,7 +43,8 @@ void TextSizedMessageBox::showEvent(QShowEvent* e) {
 void TextSizedMessageBox::fitToText() {
   auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (!label || !layout()) return;
-  const int room = screen() ? screen()->availableGeometry().width() - 40 : 1000;
+  const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int room = screenArea.width() - 40;
   label->setWordWrap(false);
   layout()->activate();
   QSize size = layout()->totalMinimumSize().expandedTo(layout()->totalSizeHint());
@@ -44,6 +54,37 @@ void TextSizedMessageBox::fitToText() {
     size = QSize(room, layout()->totalHeightForWidth(room));
   }
   if (this->size() != size) setFixedSize(size);
+  // The whole box stays on the screen, its buttons with it.
+  const QRect frame = frameGeometry();
+  const int x = std::clamp(frame.x(), screenArea.left(), std::max(screenArea.left(), screenArea.right() - frame.width()));
+  const int y = std::clamp(frame.y(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() - frame.height()));
+  if (x != frame.x() || y != frame.y()) move(x, y);
 }
+
+// Sized as the platform's input box: 4.8 by 1.8 inches at 96 dots an inch,
+// less its frame.
+InputBoxDialog::InputBoxDialog(const QString& title, const QString& prompt, const QString& text)
+    : prompt_(new QLabel(prompt, this)),
+      entry_(new QLineEdit(text, this)),
+      ok_(new QPushButton(QStringLiteral("OK"), this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+  setFont(BoxFont());
+  setWindowTitle(title);
+  setFixedSize(453, 140);
+  prompt_->setTextFormat(Qt::PlainText);
+  prompt_->setWordWrap(true);
+  prompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  prompt_->setGeometry(8, 8, 352, 84);
+  ok_->setGeometry(372, 8, 73, 23);
+  cancel_->setGeometry(372, 36, 73, 23);
+  entry_->setGeometry(8, 110, 437, 20);
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  entry_->selectAll();
+  entry_->setFocus();
+}
+
+QString InputBoxDialog::text() const { return entry_->text(); }
 
 }  // namespace platform

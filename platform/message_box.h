@@ -1,7 +1,13 @@
 #pragma once
-// A message box in the windows' font, as wide as its text needs: a line
-// breaks only where the text breaks it, or where the screen ends.
+// The platform's boxes: a message box in the windows' font, as wide as its
+// text needs (a line breaks only where the text breaks it, or where the
+// screen ends), and the input box.
+#include <QDialog>
 #include <QMessageBox>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace platform {
 
@@ -15,6 +21,24 @@ class TextSizedMessageBox : public QMessageBox {
 
  private:
   void fitToText();
+};
+
+// The input box: the prompt at the top left, OK and Cancel at the right,
+// the entry box across the bottom.
+class InputBoxDialog : public QDialog {
+ public:
+  InputBoxDialog(const QString& title, const QString& prompt, const QString& text);
+  QString text() const;
+  QLabel* prompt() const { return prompt_; }
+  QLineEdit* entry() const { return entry_; }
+  QPushButton* ok() const { return ok_; }
+  QPushButton* cancel() const { return cancel_; }
+
+ private:
+  QLabel* prompt_;
+  QLineEdit* entry_;
+  QPushButton* ok_;
+  QPushButton* cancel_;
 };
 
 }  // namespace platform

@@ -50,6 +50,15 @@ inline int ShiftState(Qt::KeyboardModifiers m) {
 // breaks.
 QString LabelText(const std::string& caption);
 
+// The platform's look: its style, its standard colours and the windows' font
+// as the application's.
+void UseClassicLook();
+
+// Alt+letter for the window's controls; F10, or Alt alone, for its menu
+// bar. Takes the key events that reach a widget of the window; true when the
+// key was taken.
+bool RouteAccessKey(Form& form, QWidget* receiver, class QKeyEvent& key);
+
 // The widget of a toolbar's button number (from 1), or nullptr.
 QWidget* ToolbarItem(QWidget* toolbar, int index);
 

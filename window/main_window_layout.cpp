@@ -48,6 +48,8 @@ void KenoWindow::Layout() {
   platform::Control& quickplay = add(ControlKind::CommandButton, "cmdQuickplay", 7200, 1320, 3375, 495);
   quickplay.setCaption("Quic&kplay");
   quickplay.setDefault(true);
+  // The pattern box hands the focus on to Quickplay: it comes just before.
+  moveInTabOrder(control("txtPattern"), quickplay);
   add(ControlKind::CommandButton, "cmdPlay", 7200, 1920, 3375, 495).setCaption("&Play");
   add(ControlKind::CommandButton, "cmdDispMatches", 7200, 2520, 3375, 495).setCaption("&Get Matches");
   platform::Control& quit = add(ControlKind::CommandButton, "cmdQuit", 7200, 3120, 3375, 495);

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"Match", MatchNumbers, "optPlayerNum", "No player numbers have been selected"},
                       Refusal{"GetMatches", GetMatches, "optPlayerNum", "No matches to display"},
                       Refusal{"Display", DisplayNumbers, "optPlayerNum", "Cannot display, no player numbers selected"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlayTest, ACountChangedAfterTheGameStartedIsRefusedBeforeMatching) {
   StartWithNumbers();
@@ -273,9 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
             Request{"QuickpickButton", [] { platform::TheForm<window::KenoWindow>().control("cmdQuickpick").click(); }, false},
             Request{"MatchNumbers", MatchNumbers}),
         ::testing::Values(Moment::Draw, Moment::ResultsPause)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == Moment::Draw ? "InTheDraw" : "InTheResultsPause");
+    [](const auto& row) {
+      return std::string(std::get<0>(row.param).name) +
+             (std::get<1>(row.param) == Moment::Draw ? "InTheDraw" : "InTheResultsPause");
     });
 
 }  // namespace

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"You lose regular play", kRed}, {"You win pattern play", kGreen}}},
         Verdicts{"WinPatternLost", &kThreeOfSeven, &kTopTwelve, "Top",
                  {{"You win regular play", kGreen}, {"You lose pattern play", kRed}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ResultsTest, NoResultsWindowOpensWhileTheSimulationTimerRuns) {
   ASSERT_TRUE(StartQuickly());

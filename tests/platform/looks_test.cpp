@@ -1,12 +1,22 @@
 // How the layer draws and takes keys as the platform the game was made for
-// did: fonts with the named font's metrics, frames, back colours, the
-// disabled look, option groups, tab order and access keys.
+// did: the classic 3-D look in the standard colours, fonts with the named
+// font's metrics, frames, back colours, the disabled look, message and input
+// boxes, option groups, tab order, access keys and the menu bar's keys.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <tuple>
+#include <utility>
 
 #include "platform/message_box.h"
 #include "platform/native.h"
@@ -23,6 +33,93 @@ using platform::WidgetOf;
 using platform::WindowOf;
 
 using LooksTest = PlatformTest;
+
+QImage Grab(QWidget* w) { return w->grab().toImage(); }
+QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+const QColor kFace(192, 192, 192), kShadow(128, 128, 128), kWhite(255, 255, 255), kBlack(0, 0, 0);
+
+TEST_F(LooksTest, TheStandardSchemeGivesTheSystemColours) {
+  const QPalette pal = QApplication::palette();
+  EXPECT_EQ(pal.color(QPalette::Button), kFace);
+  EXPECT_EQ(pal.color(QPalette::Window), kFace);
+  EXPECT_EQ(pal.color(QPalette::Highlight), QColor(0, 0, 128));
+  EXPECT_EQ(pal.color(QPalette::Light), kWhite);
+  EXPECT_EQ(pal.color(QPalette::Dark), kShadow);
+  EXPECT_EQ(pal.color(QPalette::Shadow), kBlack);
+  EXPECT_EQ(pal.color(QPalette::Disabled, QPalette::WindowText), kShadow);
+  EXPECT_EQ(pal.color(QPalette::Base), kWhite);
+  EXPECT_EQ(platform::ToQColor(platform::kButtonFace), kFace);
+  EXPECT_EQ(platform::ToQColor(platform::SystemColor(13)), QColor(0, 0, 128));
+}
+
+// The edges a person sees: raised buttons, the black outline on the button
+// Enter presses, a sunken text box, the dotted focus rectangle from the
+// start (the first button has the focus; no key was pressed).
+TEST_F(LooksTest, ButtonsAreRaisedTextBoxesSunkenAndTheFocusIsDottedFromTheStart) {
+  auto& form = Make("frmEdges", [](TestForm& f) {
+    f.add(ControlKind::CommandButton, "cmdFocused", 120, 120, 1200, 450);
+    f.add(ControlKind::CommandButton, "cmdDefault", 1500, 120, 1200, 450).setDefault(true);
+    f.add(ControlKind::CommandButton, "cmdPlain", 2900, 120, 1200, 450);
+    f.add(ControlKind::TextBox, "txtName", 120, 800, 1800, 300);
+  });
+  form.show();
+  QApplication::setActiveWindow(WindowOf(form));
+  ASSERT_TRUE(form.control("cmdFocused").hasFocus());
+  auto grab = [&](const char* name) { return Grab(WidgetOf(form.control(name))); };
+
+  const QImage plain = grab("cmdPlain");
+  const int w = plain.width(), h = plain.height();
+  EXPECT_EQ(At(plain, 0, 0), kWhite);
+  EXPECT_EQ(At(plain, 1, 1), kFace);
+  EXPECT_EQ(At(plain, w - 1, h - 1), kBlack);
+  EXPECT_EQ(At(plain, w - 2, h - 2), kShadow);
+  EXPECT_EQ(At(plain, w / 2, h / 2), kFace);
+
+  const QImage box = grab("txtName");
+  EXPECT_EQ(At(box, 0, 0), kShadow);
+  EXPECT_EQ(At(box, 1, 1), kBlack);
+  EXPECT_EQ(At(box, box.width() - 1, box.height() - 1), kWhite);
+  EXPECT_EQ(At(box, box.width() / 2, box.height() / 2), kWhite);
+
+  const QImage focused = grab("cmdFocused");
+  EXPECT_EQ(At(focused, 0, 0), kBlack) << "the focused button wears the outline";
+  EXPECT_EQ(At(focused, w - 1, h - 1), kBlack);
+  EXPECT_EQ(At(focused, 1, 1), kWhite) << "with its raised edge inside";
+  int dots = 0, gaps = 0;  // along the row of the rectangle's top
+  for (int y = 2; y < 8; ++y) {
+    int dark = 0, face = 0;
+    for (int x = 6; x < w - 6; ++x) {
+      dark += At(focused, x, y).lightness() < 100;
+      face += At(focused, x, y) == kFace;
+    }
+    if (dark > dots) std::tie(dots, gaps) = std::pair(dark, face);
+  }
+  EXPECT_GT(dots, (w - 12) / 3) << "dots along the top of the focus rectangle";
+  EXPECT_GT(gaps, (w - 12) / 3) << "with gaps between them";
+  EXPECT_EQ(At(grab("cmdDefault"), 0, 0), kWhite) << "no outline while another button has the focus";
+
+  form.control("txtName").setFocus();
+  EXPECT_EQ(At(grab("cmdDefault"), 0, 0), kBlack) << "the window's default button, with no button focused";
+  EXPECT_EQ(At(grab("cmdFocused"), 0, 0), kWhite);
+}
+
+TEST_F(LooksTest, DisabledTextIsEtched) {
+  auto& form = Make("frmEtched", [](TestForm& f) {
+    f.add(ControlKind::Label, "lblNote", 120, 120, 3000, 300).setCaption("Information");
+  });
+  form.show();
+  form.control("lblNote").setEnabled(false);
+  const QImage text = Grab(WidgetOf(form.control("lblNote")));
+  int grey = 0, white = 0;
+  for (int y = 0; y < text.height(); ++y)
+    for (int x = 0; x < text.width(); ++x) {
+      grey += At(text, x, y) == kShadow;
+      white += At(text, x, y) == kWhite;
+    }
+  EXPECT_GT(grey, 20);
+  EXPECT_GT(white, 20) << "the white shadow under the grey";
+}
 
 TEST_F(LooksTest, AStandInFontHasTheNamedFontsLineHeightAndCellWidth) {
   struct Case {
@@ -47,7 +144,12 @@ TEST_F(LooksTest, AStandInFontHasTheNamedFontsLineHeightAndCellWidth) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.font.name + " " + std::to_string(c.font.size));
-    const QFontMetrics metrics(WidgetOf(form.control("lblFont", static_cast<int>(i)))->font());
+    const QFont font = WidgetOf(form.control("lblFont", static_cast<int>(i)))->font();
+    const QFontMetrics metrics(font);
+    EXPECT_TRUE(font.styleStrategy() & QFont::NoAntialias) << "unsmoothed";
+    if (c.font.name == "Terminal") {
+      EXPECT_EQ(font.letterSpacing(), 0) << "a face whose own advance is the cell";
+    }
     if (c.cellWidth) {
       EXPECT_EQ(metrics.height(), c.lineHeight);
       EXPECT_EQ(metrics.horizontalAdvance(QString(10, '0')), 10 * c.cellWidth);
@@ -210,6 +312,136 @@ TEST_F(TabTest, AccessKeysOfLabelsAndFramesMoveTheFocusToTheNextControl) {
   auto* label = qobject_cast<QLabel*>(WidgetOf(form_->control("lblSpots")));
   EXPECT_EQ(label->text(), "Sp&ots");
   EXPECT_EQ(label->buddy(), label) << "Qt underlines the letter of a label with a buddy";
+}
+
+// Alt+letter goes to the window's controls before its menu titles; where
+// several share a letter, the first in tab order acts as if the key were
+// its alone. A title whose letter no shown control holds opens its menu, and
+// F10 selects the menu bar, whose titles then open by their letter.
+class KeysTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    form_ = &Make("frmKeys", [this](TestForm& f) {
+      const std::pair<const char*, const char*> menus[][2] = {
+          {{"mnuFile", "&File"}, {"mnuExit", "E&xit"}},
+          {{"mnuActions", "&Actions"}, {"mnuShow", "&Display"}},
+          {{"mnuHelp", "&Help"}, {"mnuAbout", "&About"}},
+      };
+      for (const auto& m : menus) {
+        Control& title = f.addMenu(m[0].first, m[0].second);
+        f.addMenu(m[1].first, m[1].second, &title).onClick = Note(std::string(m[1].first) + " Click");
+      }
+      struct Spec {
+        ControlKind kind;
+        const char* name;
+        const char* caption;
+      };
+      const Spec controls[] = {
+          {ControlKind::CommandButton, "cmdDisplay", "Displ&ay"}, {ControlKind::OptionButton, "optOne", "&One"},
+          {ControlKind::OptionButton, "optBoth", "Bot&h"},        {ControlKind::CommandButton, "cmdHide", "Hid&e"},
+          {ControlKind::CheckBox, "chkEnable", "&Enable"},        {ControlKind::CheckBox, "chkShow", "&Show"},
+          {ControlKind::CommandButton, "cmdFiles", "&Files"},
+      };
+      int top = 120;
+      for (const Spec& c : controls) {
+        Control& control = f.add(c.kind, c.name, 120, top, 1500, 375);
+        control.setCaption(c.caption);
+        control.onClick = Note(std::string(c.name) + " Click");
+        top += 450;
+      }
+      f.control("cmdFiles").setVisible(false);
+    });
+    form_->control("optOne").setValue(-1);
+    events.clear();
+    form_->show();
+    QApplication::setActiveWindow(WindowOf(*form_));
+  }
+  void Alt(Qt::Key key) { QTest::keyClick(WindowOf(*form_), key, Qt::AltModifier); }
+  TestForm* form_ = nullptr;
+};
+
+TEST_F(KeysTest, AControlTakesItsKeyBeforeAMenuTitleAndTheFirstOfTheSharedActs) {
+  Alt(Qt::Key_A);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opens";
+  Alt(Qt::Key_H);
+  Alt(Qt::Key_E);
+  Alt(Qt::Key_S);
+  EXPECT_EQ(events, (std::vector<std::string>{"cmdDisplay Click", "optBoth Click", "cmdHide Click", "chkShow Click"}))
+      << "pressed, selected, the first of the two with E pressed, toggled";
+  EXPECT_EQ(form_->control("optBoth").value(), -1);
+  EXPECT_EQ(form_->control("optOne").value(), 0);
+  EXPECT_EQ(form_->control("chkEnable").value(), platform::kUnchecked);
+  EXPECT_EQ(form_->control("chkShow").value(), platform::kChecked);
+  EXPECT_TRUE(form_->control("chkShow").hasFocus());
+  Alt(Qt::Key_S);
+  EXPECT_EQ(form_->control("chkShow").value(), platform::kUnchecked);
+}
+
+TEST_F(KeysTest, AMenuWhoseKeyNoShownControlHoldsOpensWithAlt) {
+  Alt(Qt::Key_F);  // the hidden "&Files" does not count
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->title(), "&File");
+  QTest::keyClick(popup, Qt::Key_X);
+  EXPECT_EQ(events, (std::vector<std::string>{"mnuExit Click"}));
+}
+
+TEST_F(KeysTest, F10SelectsTheMenuBarAndATitlesLetterOpensItsMenu) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "the Help menu, although a control holds H";
+  QTest::keyClick(popup, Qt::Key_A);
+  EXPECT_EQ(events, (std::vector<std::string>{"mnuAbout Click"}));
+
+  // Alt pressed and let go alone does the same; Esc leaves the menu bar.
+  QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+  auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->title(), "&File");
+  file->hide();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(events.back(), "cmdDisplay Click") << "the window has its keys again";
+}
+
+TEST_F(LooksTest, AMessageBoxCentresItsButtonsWithoutPicturesAndStaysOnTheScreen) {
+  const QString longLine = QString("Winnings ").repeated(200);
+  platform::TextSizedMessageBox box(QMessageBox::Information, "Winnings", longLine, QMessageBox::Ok);
+  box.show();
+  QApplication::processEvents();
+  const QRect screen = box.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(box.frameGeometry())) << "long lines break";
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(ok->icon().isNull() || QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons) == 0);
+  const QPoint centre = ok->mapTo(&box, ok->rect().center());
+  EXPECT_NEAR(centre.x(), box.width() / 2, 2) << "one button, centred";
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_LT(icon->geometry().right(), label->geometry().left()) << "the icon at the left of the text";
+  EXPECT_LT(label->geometry().bottom(), ok->mapTo(&box, QPoint(0, 0)).y()) << "the buttons below";
+  box.hide();
+}
+
+TEST_F(LooksTest, TheInputBoxHasItsPromptAtTheTopLeftItsButtonsAtTheRightAndItsEntryBelow) {
+  platform::InputBoxDialog box("Set Delay", "Enter the delay", "10");
+  EXPECT_EQ(box.text(), "10");
+  const QRect prompt = box.prompt()->geometry(), ok = box.ok()->geometry(), cancel = box.cancel()->geometry(),
+              entry = box.entry()->geometry();
+  EXPECT_LT(prompt.right(), ok.left());
+  EXPECT_EQ(ok.left(), cancel.left());
+  EXPECT_LT(ok.bottom(), cancel.top());
+  EXPECT_GT(entry.top(), std::max(prompt.bottom(), cancel.bottom()));
+  EXPECT_GT(entry.width(), box.width() * 9 / 10) << "across the bottom";
+  EXPECT_TRUE(box.ok()->isDefault());
+  EXPECT_EQ(QFontInfo(box.font()).pixelSize(), QFontInfo(platform::ToQFont({"MS Sans Serif", 8.25})).pixelSize());
 }
 
 TEST_F(LooksTest, AMessageBoxIsAsWideAsItsLineOfTwentyNumbers) {

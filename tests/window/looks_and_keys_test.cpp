@@ -1,16 +1,21 @@
 // What a person sees and types in the game's windows: the results window's
 // lines, the colours of a verdict, the main window's tab order, access keys,
 // Esc with a menu open, the default button and the icon.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <set>
+#include <string>
 
 #include "engine/game.h"
 #include "engine/pattern.h"
 #include "engine/results.h"
 #include "platform/app.h"
+#include "platform/native.h"
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
 #include "window/main_window.h"
@@ -53,11 +58,11 @@ TEST_F(LooksAndKeysTest, TheResultsOfAPatternGameShowAllTenLines) {
       const QFontMetrics metrics(label->font());
       // Every line ends with a carriage return; the empty one after the last
       // shows nothing.
-      QString text = label->text();
-      lines = static_cast<int>(text.count('\n'));
-      if (text.endsWith('\n')) text.chop(1);
+      QString shown = label->text();
+      lines = static_cast<int>(shown.count('\n'));
+      if (shown.endsWith('\n')) shown.chop(1);
       lineSpacing = metrics.lineSpacing();
-      needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, text)
+      needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, shown)
                    .height();
       height = label->contentsRect().height();
     });
@@ -78,20 +83,108 @@ TEST_F(LooksAndKeysTest, AVerdictColoursTheWindowButNotItsButtons) {
   EXPECT_EQ(WidgetOf(C("lblStatus"))->palette().color(QPalette::Window), QColor(0, 0, 0));
 }
 
-TEST_F(LooksAndKeysTest, TabFollowsTheOrderOfTheControlsAndEachOptionGroupIsOneStop) {
+TEST_F(LooksAndKeysTest, TabReachesEveryControlAndEachOptionGroupIsOneStop) {
   Activate();
   C("cmdQuickpick").setFocus();
   std::vector<std::string> visited{Focused()};
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < 13; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.push_back(Focused());
   }
-  // The pattern box hands the focus on to Quickplay.
-  EXPECT_EQ(visited, (std::vector<std::string>{"cmdQuickpick", "cmdDisplay", "optNumberPick", "optPlayerNum",
-                                               "cmdRules", "cmdPatternPlay", "cmdCommandShell", "cmdQuickplay",
-                                               "cmdPlay", "cmdDispMatches", "cmdQuit", "cmdQuickpick"}));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  EXPECT_EQ(Focused(), "cmdQuit");
+  // The pattern box, just before Quickplay, hands the focus on to it.
+  const std::vector<std::string> order{"cmdQuickpick", "cmdDisplay", "optNumberPick", "optPlayerNum",
+                                       "cmdRules",     "cmdPatternPlay", "cmdCommandShell", "cmdInput",
+                                       "cboSpots",     "cmdQuickplay", "cmdPlay", "cmdDispMatches", "cmdQuit",
+                                       "cmdQuickpick"};
+  EXPECT_EQ(visited, order);
+  // Back from the Spots list to the first control, every stop again.
+  C("cboSpots").setFocus();
+  std::vector<std::string> back{Focused()};
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    back.push_back(Focused());
+  }
+  EXPECT_EQ(back, std::vector<std::string>(order.rbegin() + 5, order.rend()));
+}
+
+// In every window Tab and Shift+Tab each reach every control that can take
+// the focus (an option group at one of its options), whatever stops the
+// window's own handlers add on the way.
+TEST_F(LooksAndKeysTest, TabAndShiftTabReachEveryFocusableControlOfEveryWindow) {
+  for (const char* name : {"Keno", "frmWinning", "frmPattern", "frmResults", "frmAbout", "frmHelpDedication",
+                           "frmHelpRating", "frmInformation", "frmInput", "frmNumberEntry", "frmKenoTool",
+                           "frmCommandShell", "frmSecret", "frmSystem", "frmSecretInput", "frmTicTacToe"}) {
+    SCOPED_TRACE(name);
+    platform::Form& form = platform::FormNamed(name);
+    ASSERT_TRUE(Run([&] { form.show(); }));
+    QApplication::setActiveWindow(WindowOf(form));
+    std::set<std::string> stops;  // an option group counts once, by its container
+    platform::Control* first = nullptr;
+    auto stopOf = [](const platform::Control& c) {
+      return c.kind() == platform::ControlKind::OptionButton && c.container() ? "group " + c.container()->name()
+                                                                              : c.name();
+    };
+    for (platform::Control* c : form.tabOrder()) {
+      if (!form.canFocus(*c) || c->onGotFocus) continue;  // a handler may send the focus on at once
+      stops.insert(stopOf(*c));
+      if (!first) first = c;
+    }
+    if (!first) continue;
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      // The main window's pattern box sends the focus on to Quickplay, just
+      // after it, so Shift+Tab from Quickplay comes back there; the test of
+      // its tab order above goes back as far as Shift+Tab goes.
+      if (key == Qt::Key_Backtab && std::string_view(name) == "Keno") continue;
+      ASSERT_TRUE(Run([&] { first->setFocus(); }));
+      std::set<std::string> reached;
+      for (int i = 0; i < 3 * form.controlCount(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        if (platform::Control* c = platform::ControlOf(QApplication::focusWidget())) reached.insert(stopOf(*c));
+      }
+      for (const std::string& stop : stops)
+        EXPECT_TRUE(reached.count(stop)) << stop << (key == Qt::Key_Tab ? " by Tab" : " by Shift+Tab");
+    }
+    ASSERT_TRUE(Run([&] { form.hide(); }));
+  }
+}
+
+// The main window shares Alt+A, Alt+O and Alt+H between a menu title and a
+// control: the control acts, as if the key were its alone.
+TEST_F(LooksAndKeysTest, AControlsKeyActsBeforeAMenuTitleAndF10OpensTheMenus) {
+  Activate();
+  C("cmdQuickpick").setFocus();
+  QTest::keyClick(WindowOf(Keno()), Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(C("optBothNum").value(), -1) << "Both is selected";
+  EXPECT_EQ(C("optPlayerNum").value(), 0);
+  EXPECT_EQ(Focused(), "optBothNum");
+
+  // F10, H, A: the Help menu's About.
+  bool aboutShown = false;
+  Post([&] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QWidget* help = QApplication::activePopupWidget();
+    ASSERT_NE(help, nullptr);
+    Post([&] {
+      platform::Form& about = platform::FormNamed("frmAbout");
+      aboutShown = about.visible();
+      if (aboutShown) about.hide();
+    });
+    QTest::keyClick(help, Qt::Key_A);
+  });
+  ASSERT_TRUE(Run([] { platform::DoEvents(); platform::DoEvents(); platform::DoEvents(); }));
+  EXPECT_TRUE(aboutShown);
+}
+
+TEST_F(LooksAndKeysTest, TheSpotsListDropsBelowItsBox) {
+  Activate();
+  auto* spots = static_cast<QComboBox*>(WidgetOf(C("cboSpots")));
+  spots->showPopup();
+  QWidget* list = spots->view()->window();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_GE(list->geometry().top(), spots->mapToGlobal(QPoint(0, spots->height())).y() - 1);
+  spots->hidePopup();
 }
 
 TEST_F(LooksAndKeysTest, TheSpotsLabelsAccessKeyMovesTheFocusToTheSpotsList) {

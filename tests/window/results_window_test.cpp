@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Results().setFocus();
                               QTest::keyClick(platform::WindowOf(Results()), Qt::Key_X);
                             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct CloseCase {
   int cause;

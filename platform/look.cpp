@@ -1,0 +1,88 @@
+// The classic 3-D look of the platform the game was made for: Qt's own
+// "Windows" style over the standard colour scheme, and the windows' font for
+// menus and boxes.
+#include <QApplication>
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include "platform/native.h"
+
+namespace platform {
+
+namespace {
+
+class ClassicStyle : public QProxyStyle {
+ public:
+  ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    switch (hint) {
+      case SH_UnderlineShortcut: return 1;  // access keys are always underlined
+      case SH_EtchDisabledText: return 1;
+      case SH_MenuBar_AltKeyNavigation: return 1;
+      case SH_MessageBox_CenterButtons: return 1;
+      case SH_DialogButtonBox_ButtonsHaveIcons: return 0;
+      case SH_ComboBox_Popup: return 0;  // the list drops below its box
+      default: return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+  }
+
+  // The default button's outline runs round its outermost pixels.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameDefaultButton) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    painter->save();
+    painter->setPen(option->palette.shadow().color());
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+
+QPalette StandardPalette() {
+  auto sys = [](int index) { return ToQColor(SystemColor(index)); };
+  QPalette pal;
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool off = group == QPalette::Disabled;
+    pal.setColor(group, QPalette::Window, sys(15));
+    pal.setColor(group, QPalette::WindowText, off ? sys(17) : sys(18));
+    pal.setColor(group, QPalette::Base, sys(5));
+    pal.setColor(group, QPalette::AlternateBase, sys(5));
+    pal.setColor(group, QPalette::Text, off ? sys(17) : sys(8));
+    pal.setColor(group, QPalette::Button, sys(15));
+    pal.setColor(group, QPalette::ButtonText, off ? sys(17) : sys(18));
+    pal.setColor(group, QPalette::Light, sys(20));
+    pal.setColor(group, QPalette::Midlight, sys(22));
+    pal.setColor(group, QPalette::Mid, sys(16));
+    pal.setColor(group, QPalette::Dark, sys(16));
+    pal.setColor(group, QPalette::Shadow, sys(21));
+    pal.setColor(group, QPalette::Highlight, sys(13));
+    pal.setColor(group, QPalette::HighlightedText, sys(14));
+    pal.setColor(group, QPalette::BrightText, sys(20));
+    pal.setColor(group, QPalette::ToolTipBase, sys(24));
+    pal.setColor(group, QPalette::ToolTipText, sys(23));
+    pal.setColor(group, QPalette::PlaceholderText, sys(17));
+    pal.setColor(group, QPalette::Link, QColor(0, 0, 255));
+    pal.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));
+  }
+  return pal;
+}
+
+}  // namespace
+
+void UseClassicLook() {
+  if (dynamic_cast<ClassicStyle*>(QApplication::style())) return;
+  QApplication::setStyle(new ClassicStyle);
+  QApplication::setPalette(StandardPalette());
+  QApplication::setFont(ToQFont({"MS Sans Serif", 8.25, false, false}));
+}
+
+}  // namespace platform

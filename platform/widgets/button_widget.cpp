@@ -1,0 +1,106 @@
+// Command buttons.
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "platform/widgets/widget.h"
+
+namespace platform {
+
+namespace {
+
+class ButtonWidget;
+
+// The button Enter presses wears the black outline: the focused button
+// while a button has the focus, else the window's default button.
+bool ShowsAsDefault(const ButtonWidget& button, const Control* control);
+
+// Buttons report every press to MouseDown; only the left button clicks. A
+// caption wider than its button breaks into lines, as on the desktop the
+// game was made for.
+class ButtonWidget : public Focusable<QPushButton>, public Mirror {
+ public:
+  explicit ButtonWidget(QWidget* parent) : Focusable<QPushButton>(parent) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { if (control) control->userClick(); });
+  }
+  void showContent(const Control& c) override {
+    const QString caption = Q(c.properties().caption);
+    if (caption != text()) {
+      setText(caption);
+      measureCaption();
+    }
+    setDefault(c.isDefault());
+  }
+  bool paintsBackColor() const override { return false; }
+  QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
+
+ protected:
+  void initStyleOption(QStyleOptionButton* option) const override {
+    Focusable<QPushButton>::initStyleOption(option);
+    option->features &= ~(QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+    if (ShowsAsDefault(*this, control))
+      option->features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (captionWidth_ <= width()) {
+      Focusable<QPushButton>::paintEvent(e);
+      return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    QStylePainter p(this);
+    const QString shown = option.text;
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    p.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), shown,
+                   QPalette::ButtonText);
+  }
+  void changeEvent(QEvent* e) override {
+    Focusable<QPushButton>::changeEvent(e);
+    if (e->type() == QEvent::FontChange) measureCaption();
+  }
+  // A focus change moves the outline between this button and the default one.
+  void focusInEvent(QFocusEvent* e) override {
+    Focusable<QPushButton>::focusInEvent(e);
+    updateDefault();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    Focusable<QPushButton>::focusOutEvent(e);
+    updateDefault();
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    Focusable<QPushButton>::mousePressEvent(e);
+    if (!control) return;
+    Deliver(control, [c = control, m = Mouse(e)] { if (c->onMouseDown) c->onMouseDown(m.button, m.shift, m.x, m.y); });
+  }
+
+ private:
+  // The caption's width without its access-key mark, measured when the
+  // caption or the font changes rather than at every paint.
+  void measureCaption() { captionWidth_ = fontMetrics().horizontalAdvance(LabelText(text().toStdString())); }
+  void updateDefault() {
+    update();
+    if (!control) return;
+    if (const Control* d = control->form().defaultButton(); d && d->native() && d->native()->widget)
+      d->native()->widget->update();
+  }
+  int captionWidth_ = 0;
+};
+
+bool ShowsAsDefault(const ButtonWidget& button, const Control* control) {
+  if (button.hasFocus()) return true;
+  if (!control || !control->isDefault()) return false;
+  const QWidget* focus = QApplication::focusWidget();
+  return !(focus && focus->window() == button.window() && dynamic_cast<const ButtonWidget*>(focus));
+}
+
+}  // namespace
+
+QWidget* MakeButtonWidget(Control& c, QWidget* parent) { return Make<ButtonWidget>(c, parent); }
+
+}  // namespace platform
