@@ -1,6 +1,8 @@
 // The classic 3-D look of the platform the game was made for: Qt's own
 // "Windows" style over the standard colour scheme, and the windows' font for
 // menus and boxes.
+#include <algorithm>
+
 #include <QApplication>
 #include <QFont>
 #include <QPainter>
@@ -30,6 +32,26 @@ class ClassicStyle : public QProxyStyle {
       case SH_ComboBox_Popup: return 0;  // the list drops below its box
       default: return QProxyStyle::styleHint(hint, option, widget, answer);
     }
+  }
+
+  // A progress bar fills with blocks two thirds as wide as they are high,
+  // two pixels apart, the last one cut off where the value ends.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+    if (element != CE_ProgressBarContents || !bar || bar->maximum <= bar->minimum) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      return;
+    }
+    const QRect area = option->rect.adjusted(1, 1, -1, -1);
+    const qint64 done = qBound<qint64>(0, qint64(bar->progress) - bar->minimum, qint64(bar->maximum) - bar->minimum);
+    const int filled = static_cast<int>(area.width() * done / (qint64(bar->maximum) - bar->minimum));
+    const int block = std::max(1, area.height() * 2 / 3);
+    painter->save();
+    painter->setClipRect(QRect(area.left(), area.top(), filled, area.height()));
+    for (int x = area.left(); x < area.left() + filled; x += block + 2)
+      painter->fillRect(QRect(x, area.top(), block, area.height()), option->palette.highlight());
+    painter->restore();
   }
 
   // The default button's outline runs round its outermost pixels.

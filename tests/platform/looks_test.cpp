@@ -104,6 +104,31 @@ TEST_F(LooksTest, ButtonsAreRaisedTextBoxesSunkenAndTheFocusIsDottedFromTheStart
   EXPECT_EQ(At(grab("cmdFocused"), 0, 0), kWhite);
 }
 
+// A progress bar fills with navy blocks parted by the face, up to its value.
+TEST_F(LooksTest, AProgressBarFillsWithBlocksUpToItsValue) {
+  auto& form = Make("frmProgress", [](TestForm& f) {
+    f.add(ControlKind::ProgressBar, "prbDone", 120, 120, 3000, 255).setValue(50);
+  });
+  form.show();
+  const QImage bar = Grab(WidgetOf(form.control("prbDone")));
+  const int y = bar.height() / 2;
+  const QColor navy(0, 0, 128);
+  int blocks = 0, gaps = 0, lastNavy = -1;
+  for (int x = 1; x < bar.width() - 1; ++x) {
+    const QColor c = At(bar, x, y);
+    if (c == navy) {
+      if (x > 0 && At(bar, x - 1, y) != navy) ++blocks;
+      lastNavy = x;
+    } else if (lastNavy >= 0 && x < bar.width() / 2 - 4) {
+      gaps += c == kFace;
+    }
+  }
+  EXPECT_GE(blocks, 5) << "blocks, not one bar";
+  EXPECT_GT(gaps, 0) << "the face between them";
+  EXPECT_GT(lastNavy, bar.width() / 2 - 10);
+  EXPECT_LT(lastNavy, bar.width() / 2 + 4) << "nothing past the value";
+}
+
 TEST_F(LooksTest, DisabledTextIsEtched) {
   auto& form = Make("frmEtched", [](TestForm& f) {
     f.add(ControlKind::Label, "lblNote", 120, 120, 3000, 300).setCaption("Information");
