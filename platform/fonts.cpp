@@ -111,8 +111,8 @@ Sizes SizesFor(QFont& f, int lineHeight) {
 // has its letter widths (the Liberation fonts are made to match them), and
 // hinting can leave its lines a pixel short of every exact size: one pixel
 // lower is kept then, rather than a wider face whose text would not fit.
-QFont StandIn(const NamedFont& named, const FontSpec& spec) {
-  const auto [lineHeight, cellWidth] = TargetMetrics(named, spec.size);
+QFont StandIn(const NamedFont& named, const FontSpec& wanted) {
+  const auto [lineHeight, cellWidth] = TargetMetrics(named, wanted.size);
   QFont chosen;
   bool found = false;
   for (const char* family : named.standIns) {
@@ -120,8 +120,8 @@ QFont StandIn(const NamedFont& named, const FontSpec& spec) {
     QFont f{QString::fromLatin1(family)};
     f.setStyleStrategy(QFont::NoAntialias);
     if (QFontInfo(f).family().compare(QLatin1String(family), Qt::CaseInsensitive) != 0) continue;
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    f.setBold(wanted.bold);
+    f.setItalic(wanted.italic);
     const Sizes s = SizesFor(f, lineHeight);
     // A fixed-pitch face fits only with the named font's cell as its own
     // advance; one spread out to the cell is the last resort.
@@ -138,16 +138,16 @@ QFont StandIn(const NamedFont& named, const FontSpec& spec) {
       break;
     }
     if (!found) {
-      f.setPixelSize(s.exact ? s.exact : s.below ? s.below : PixelsOf(spec.size));
+      f.setPixelSize(s.exact ? s.exact : s.below ? s.below : PixelsOf(wanted.size));
       chosen = f;
       found = true;
     }
   }
   if (!found) {
     chosen.setStyleStrategy(QFont::NoAntialias);
-    chosen.setPixelSize(PixelsOf(spec.size));
-    chosen.setBold(spec.bold);
-    chosen.setItalic(spec.italic);
+    chosen.setPixelSize(PixelsOf(wanted.size));
+    chosen.setBold(wanted.bold);
+    chosen.setItalic(wanted.italic);
   }
   if (named.fixedPitch) chosen.setStyleHint(QFont::TypeWriter, QFont::NoAntialias);
   if (cellWidth > 0) {

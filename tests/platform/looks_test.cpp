@@ -357,19 +357,19 @@ class KeysTest : public PlatformTest {
         Control& title = f.addMenu(m[0].first, m[0].second);
         f.addMenu(m[1].first, m[1].second, &title).onClick = Note(std::string(m[1].first) + " Click");
       }
-      struct Spec {
+      struct Row {
         ControlKind kind;
         const char* name;
         const char* caption;
       };
-      const Spec controls[] = {
+      const Row controls[] = {
           {ControlKind::CommandButton, "cmdDisplay", "Displ&ay"}, {ControlKind::OptionButton, "optOne", "&One"},
           {ControlKind::OptionButton, "optBoth", "Bot&h"},        {ControlKind::CommandButton, "cmdHide", "Hid&e"},
           {ControlKind::CheckBox, "chkEnable", "&Enable"},        {ControlKind::CheckBox, "chkShow", "&Show"},
           {ControlKind::CommandButton, "cmdFiles", "&Files"},
       };
       int top = 120;
-      for (const Spec& c : controls) {
+      for (const Row& c : controls) {
         Control& control = f.add(c.kind, c.name, 120, top, 1500, 375);
         control.setCaption(c.caption);
         control.onClick = Note(std::string(c.name) + " Click");
