@@ -5,10 +5,10 @@
 
 namespace platform {
 
-PaintCache::Face& PaintCache::faceFor(const QWidget& w, const Look& look) {
+PaintCache::Face* PaintCache::faceFor(const QWidget& w, const Look& look) {
   const QWidget* window = w.window();
   Key key{w.size(),
-          w.palette().cacheKey(),
+          w.palette(),
           w.font(),
           w.style(),
           (w.isEnabled() ? 1u : 0u) | (w.hasFocus() ? 2u : 0u) | (w.isActiveWindow() ? 4u : 0u) |
@@ -16,17 +16,18 @@ PaintCache::Face& PaintCache::faceFor(const QWidget& w, const Look& look) {
           look};
   ++clock_;
   for (Face& face : faces_) {
-    if (face.drawn && face.key == key) {
+    if (face.seen && face.key == key) {
       face.used = clock_;
-      return face;
+      return &face;
     }
   }
   Face& oldest = *std::min_element(faces_.begin(), faces_.end(),
                                    [](const Face& a, const Face& b) { return a.used < b.used; });
   oldest.key = std::move(key);
   oldest.used = clock_;
+  oldest.seen = true;
   oldest.drawn = false;
-  return oldest;
+  return nullptr;
 }
 
 // A widget that fills its background has it under the face too: what the

@@ -4,6 +4,7 @@
 // shaping and the 3-D edges are most of a control's paint).
 #include <QFont>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -17,8 +18,8 @@ namespace platform {
 // reads: the widget's size, font, palette, style, enabled, focus and active
 // state, and what its kind adds (the text it shows and a few numbers such
 // as a style option's state). A paint with a look that is kept copies its
-// face; another look is drawn into a new face, which replaces the one used
-// longest ago. Faces hold only what the widget itself paints (transparent
+// face; a look seen again is drawn into a new face, which replaces the one
+// used longest ago. Faces hold only what the widget itself paints (transparent
 // elsewhere), so a back colour filled before the paint, or the window's
 // colour under a transparent label, shows through as when drawn directly.
 class PaintCache {
@@ -31,25 +32,26 @@ class PaintCache {
   };
 
   // Paints w's face for `look`: the kept one, or draw(QPainter&) into a new
-  // one first. The painter starts as a painter on the widget would (pen,
-  // background and font). At a device pixel ratio other than 1 it draws
-  // directly.
+  // one first. A look seen for the first time is drawn directly (a caption
+  // that changes at every paint gains nothing from a copy), and so is every
+  // look at a device pixel ratio other than 1. The painter on a face starts
+  // as a painter on the widget does (pen, background and font).
   template <class Draw>
   void paint(QWidget& w, const Look& look, Draw&& draw) {
     if (w.size().isEmpty()) return;
-    if (w.devicePixelRatioF() != 1.0) {
+    Face* face = w.devicePixelRatioF() == 1.0 ? faceFor(w, look) : nullptr;
+    if (!face) {
       QPainter p(&w);
       draw(p);
       return;
     }
-    Face& face = faceFor(w, look);
-    if (!face.drawn) {
+    if (!face->drawn) {
       QPainter p;
-      begin(p, face, w);
+      begin(p, *face, w);
       draw(p);
-      face.drawn = true;
+      face->drawn = true;
     }
-    QPainter(&w).drawPixmap(0, 0, face.pixmap);
+    QPainter(&w).drawPixmap(0, 0, face->pixmap);
   }
 
   // The number of faces a widget keeps at most: one for each look it takes
@@ -59,7 +61,7 @@ class PaintCache {
  private:
   struct Key {
     QSize size;
-    std::int64_t palette = 0;
+    QPalette palette;
     QFont font;
     const void* style = nullptr;
     unsigned widgetState = 0;
@@ -70,10 +72,12 @@ class PaintCache {
     Key key;
     QPixmap pixmap;
     std::uint64_t used = 0;
-    bool drawn = false;
+    bool seen = false;   // the key holds a look painted before
+    bool drawn = false;  // and the pixmap its face
   };
-  // The face kept for the look, or the one to draw it in.
-  Face& faceFor(const QWidget& w, const Look& look);
+  // The face kept for the look, or the one to draw it in if the look was
+  // seen before; nullptr the first time (the look is noted).
+  Face* faceFor(const QWidget& w, const Look& look);
   // Starts a painter on the face as a painter on the widget starts.
   static void begin(QPainter& p, Face& face, const QWidget& w);
 
