@@ -49,7 +49,7 @@ class ButtonWidget : public Focusable<QPushButton>, public Mirror {
     QStyleOptionButton option;
     initStyleOption(&option);
     const bool wraps = captionWidth_ > width();
-    cache_.paint(*this, {option.text, {option.state, option.features, wraps}}, [&](QPainter& p) {
+    cache_.paint(*this, {option.text, {option.state.toInt(), option.features.toInt(), wraps}}, [&](QPainter& p) {
       p.setRenderHint(QPainter::SmoothPixmapTransform);  // as the style's painter draws
       if (!wraps) {
         style()->drawControl(QStyle::CE_PushButton, &option, &p, this);

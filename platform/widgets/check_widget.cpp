@@ -33,7 +33,7 @@ class CheckWidget : public Focusable<QCheckBox>, public Mirror {
   void paintEvent(QPaintEvent*) override {
     QStyleOptionButton option;
     initStyleOption(&option);
-    cache_.paint(*this, {option.text, {option.state}}, [&](QPainter& p) {
+    cache_.paint(*this, {option.text, {option.state.toInt()}}, [&](QPainter& p) {
       p.setRenderHint(QPainter::SmoothPixmapTransform);  // as the style's painter draws
       constexpr int kBox = 13;
       QStyleOptionButton box = option;

@@ -34,7 +34,7 @@ class OptionWidget : public Focusable<QRadioButton>, public Mirror {
   void paintEvent(QPaintEvent*) override {
     QStyleOptionButton option;
     initStyleOption(&option);
-    cache_.paint(*this, {option.text, {option.state}}, [&](QPainter& p) {
+    cache_.paint(*this, {option.text, {option.state.toInt()}}, [&](QPainter& p) {
       p.setRenderHint(QPainter::SmoothPixmapTransform);  // as the style's painter draws
       style()->drawControl(QStyle::CE_RadioButton, &option, &p, this);
     });

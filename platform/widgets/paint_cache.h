@@ -19,9 +19,9 @@ namespace platform {
 // state, and what its kind adds (the text it shows and a few numbers such
 // as a style option's state). A paint with a look that is kept copies its
 // face; a look seen again is drawn into a new face, which replaces the one
-// used longest ago. Faces hold only what the widget itself paints (transparent
-// elsewhere), so a back colour filled before the paint, or the window's
-// colour under a transparent label, shows through as when drawn directly.
+// used longest ago. A face holds what the widget paints over its own back
+// colour where it fills one, and is transparent elsewhere: the window's
+// colour under a transparent label shows through as when drawn directly.
 class PaintCache {
  public:
   // The part of the look the kind adds.
