@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 
+#include "platform/widgets/paint_cache.h"
 #include "platform/widgets/widget.h"
 
 namespace platform {
@@ -45,20 +45,23 @@ class ButtonWidget : public Focusable<QPushButton>, public Mirror {
     if (ShowsAsDefault(*this, control))
       option->features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
   }
-  void paintEvent(QPaintEvent* e) override {
-    if (captionWidth_ <= width()) {
-      Focusable<QPushButton>::paintEvent(e);
-      return;
-    }
+  void paintEvent(QPaintEvent*) override {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    QStylePainter p(this);
-    const QString shown = option.text;
-    option.text.clear();
-    p.drawControl(QStyle::CE_PushButton, option);
-    p.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), shown,
-                   QPalette::ButtonText);
+    const bool wraps = captionWidth_ > width();
+    cache_.paint(*this, {option.text, {option.state.toInt(), option.features.toInt(), wraps}}, [&](QPainter& p) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);  // as the style's painter draws
+      if (!wraps) {
+        style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
+        return;
+      }
+      const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+      QStyleOptionButton face = option;
+      face.text.clear();
+      style()->drawControl(QStyle::CE_PushButton, &face, &p, this);
+      style()->drawItemText(&p, room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                            isEnabled(), option.text, QPalette::ButtonText);
+    });
   }
   void changeEvent(QEvent* e) override {
     Focusable<QPushButton>::changeEvent(e);
@@ -90,6 +93,7 @@ class ButtonWidget : public Focusable<QPushButton>, public Mirror {
       d->native()->widget->update();
   }
   int captionWidth_ = 0;
+  PaintCache cache_;
 };
 
 bool ShowsAsDefault(const ButtonWidget& button, const Control* control) {

@@ -1,11 +1,10 @@
 // Check boxes.
 #include <QCheckBox>
-#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
+#include "platform/widgets/paint_cache.h"
 #include "platform/widgets/widget.h"
 
 namespace platform {
@@ -32,24 +31,27 @@ class CheckWidget : public Focusable<QCheckBox>, public Mirror {
   // The platform's 13-pixel box at the left, centred, on the control's back
   // colour: in a small box of the grid the colour still shows around it.
   void paintEvent(QPaintEvent*) override {
-    QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    constexpr int kBox = 13;
-    QStyleOptionButton box = option;
-    box.rect = QRect(0, (height() - kBox) / 2, kBox, kBox);
-    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
-    if (text().isEmpty()) return;
-    QStyleOptionButton label = option;
-    label.rect = rect().adjusted(kBox + 4, 0, 0, 0);
-    p.drawControl(QStyle::CE_CheckBoxLabel, label);
-    if (hasFocus()) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      focus.rect = p.fontMetrics().boundingRect(label.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                                                text()).adjusted(-1, 0, 1, 0);
-      p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    cache_.paint(*this, {option.text, {option.state.toInt()}}, [&](QPainter& p) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);  // as the style's painter draws
+      constexpr int kBox = 13;
+      QStyleOptionButton box = option;
+      box.rect = QRect(0, (height() - kBox) / 2, kBox, kBox);
+      style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p, this);
+      if (text().isEmpty()) return;
+      QStyleOptionButton label = option;
+      label.rect = rect().adjusted(kBox + 4, 0, 0, 0);
+      style()->drawControl(QStyle::CE_CheckBoxLabel, &label, &p, this);
+      if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = p.fontMetrics()
+                         .boundingRect(label.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text())
+                         .adjusted(-1, 0, 1, 0);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+      }
+    });
   }
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override {
@@ -58,6 +60,9 @@ class CheckWidget : public Focusable<QCheckBox>, public Mirror {
     Control* c = control;
     Deliver(c, [c, next] { c->userSetValue(next); });
   }
+
+ private:
+  PaintCache cache_;
 };
 
 }  // namespace

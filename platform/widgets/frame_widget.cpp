@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/testing.h"
+#include "platform/widgets/paint_cache.h"
 #include "platform/widgets/widget.h"
 
 namespace platform {
@@ -34,24 +35,26 @@ class FrameWidget : public Clickable<QWidget>, public Mirror {
     return QWidget::event(e);
   }
   void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QRect box = rect().adjusted(0, borderTop(), -2, -2);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(box);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(box.translated(1, 1));
-    if (text_.isEmpty()) return;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
-    QRect label = fontMetrics().boundingRect(QRect(8, 0, width() - 16, height()), flags, text_);
-    label.adjust(-2, 0, 2, 0);
-    p.fillRect(label, palette().color(QPalette::Window));
-    style()->drawItemText(&p, label.adjusted(2, 0, -2, 0), flags, palette(), isEnabled(), text_,
-                          QPalette::WindowText);
+    cache_.paint(*this, {text_}, [this](QPainter& p) {
+      const QRect box = rect().adjusted(0, borderTop(), -2, -2);
+      p.setPen(palette().color(QPalette::Dark));
+      p.drawRect(box);
+      p.setPen(palette().color(QPalette::Light));
+      p.drawRect(box.translated(1, 1));
+      if (text_.isEmpty()) return;
+      const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+      QRect label = fontMetrics().boundingRect(QRect(8, 0, width() - 16, height()), flags, text_);
+      label.adjust(-2, 0, 2, 0);
+      p.fillRect(label, palette().color(QPalette::Window));
+      style()->drawItemText(&p, label.adjusted(2, 0, -2, 0), flags, palette(), isEnabled(), text_,
+                            QPalette::WindowText);
+    });
   }
 
  private:
   QString text_;
   int shortcut_ = 0;
+  PaintCache cache_;
 };
 
 }  // namespace

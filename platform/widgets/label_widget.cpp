@@ -2,10 +2,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 #include <cmath>
 #include <optional>
 
+#include "platform/widgets/paint_cache.h"
 #include "platform/widgets/widget.h"
 
 namespace platform {
@@ -53,23 +55,28 @@ class LabelWidget : public Clickable<QLabel>, public Mirror {
   }
   // A caption without an access key (the status line among them) is laid
   // out once for its text, font and width, not at every paint; it is drawn
-  // as the style draws a label's text, etched when disabled.
-  void paintEvent(QPaintEvent* e) override {
-    if (buddy()) {
-      QLabel::paintEvent(e);
-      return;
-    }
-    QPainter p(this);
-    drawFrame(&p);
-    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    if (!lines_) layOut(room.width());
-    p.setClipRect(room);
-    if (!isEnabled()) {
-      p.setPen(palette().color(QPalette::Light));
-      lines_->draw(&p, room.topLeft() + QPoint(1, 1));
-    }
-    p.setPen(palette().color(foregroundRole()));
-    lines_->draw(&p, room.topLeft());
+  // as the style draws a label's text, etched when disabled. A caption with
+  // one is drawn as the label itself draws it, its key underlined.
+  void paintEvent(QPaintEvent*) override {
+    const bool accessKey = buddy() != nullptr;
+    cache_.paint(*this, {text(), {frameStyle(), margin(), accessKey}}, [&](QPainter& p) {
+      drawFrame(&p);
+      const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+      if (accessKey) {
+        constexpr int kFlags = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextWordWrap |
+                               Qt::TextForceLeftToRight | Qt::TextShowMnemonic;
+        style()->drawItemText(&p, room, kFlags, palette(), isEnabled(), text(), foregroundRole());
+        return;
+      }
+      if (!lines_) layOut(room.width());
+      p.setClipRect(room);
+      if (!isEnabled()) {
+        p.setPen(palette().color(QPalette::Light));
+        lines_->draw(&p, room.topLeft() + QPoint(1, 1));
+      }
+      p.setPen(palette().color(foregroundRole()));
+      lines_->draw(&p, room.topLeft());
+    });
   }
 
  private:
@@ -94,6 +101,7 @@ class LabelWidget : public Clickable<QLabel>, public Mirror {
     lines_->endLayout();
   }
   std::optional<QTextLayout> lines_;
+  PaintCache cache_;
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Option buttons and their groups.
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
+#include "platform/widgets/paint_cache.h"
 #include "platform/widgets/widget.h"
 
 namespace platform {
@@ -28,6 +31,14 @@ class OptionWidget : public Focusable<QRadioButton>, public Mirror {
   }
 
  protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    cache_.paint(*this, {option.text, {option.state.toInt()}}, [&](QPainter& p) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);  // as the style's painter draws
+      style()->drawControl(QStyle::CE_RadioButton, &option, &p, this);
+    });
+  }
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override {
     if (!control || control->value() != 0) return;
@@ -55,6 +66,9 @@ class OptionWidget : public Focusable<QRadioButton>, public Mirror {
       return;
     }
   }
+
+ private:
+  PaintCache cache_;
 };
 
 }  // namespace
