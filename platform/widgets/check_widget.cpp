@@ -20,6 +20,7 @@ class CheckWidget : public Focusable<QCheckBox>, public Mirror {
   explicit CheckWidget(QWidget* parent) : Focusable<QCheckBox>(parent) {
     setTristate(true);
     setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);  // the control's back colour, not the button face
   }
   void showContent(const Control& c) override {
     const auto& p = c.properties();

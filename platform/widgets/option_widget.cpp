@@ -19,6 +19,7 @@ class OptionWidget : public Focusable<QRadioButton>, public Mirror {
   explicit OptionWidget(QWidget* parent) : Focusable<QRadioButton>(parent) {
     setAutoExclusive(false);
     setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);  // the control's back colour, not the button face
   }
   void showContent(const Control& c) override {
     const auto& p = c.properties();

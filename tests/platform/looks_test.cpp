@@ -207,17 +207,22 @@ TEST_F(LooksTest, ButtonsKeepTheirFaceWhileOtherControlsFillTheirBackColour) {
     f.add(ControlKind::CommandButton, "cmdPlay", 120, 120, 900, 375).setCaption("&Play");
     f.add(ControlKind::OptionButton, "optBoth", 120, 600, 900, 300).setCaption("&Both");
     f.add(ControlKind::Label, "lblSpots", 120, 1000, 900, 300).setCaption("Spots");
+    f.add(ControlKind::CheckBox, "chkBox", 120, 1400, 450, 300);
   });
   form.show();
   const platform::Color green = platform::Rgb(0, 128, 0);
   const QColor face = QApplication::palette().color(QPalette::Button);
-  for (const char* name : {"cmdPlay", "optBoth", "lblSpots"}) form.control(name).setBackColor(green);
+  for (const char* name : {"cmdPlay", "optBoth", "lblSpots", "chkBox"}) form.control(name).setBackColor(green);
   QWidget* button = WidgetOf(form.control("cmdPlay"));
   EXPECT_EQ(button->palette().color(QPalette::Button), face);
   EXPECT_EQ(form.control("cmdPlay").backColor(), green) << "the property keeps what was set";
   QWidget* option = WidgetOf(form.control("optBoth"));
   EXPECT_EQ(option->palette().color(QPalette::Window), QColor(0, 128, 0));
   EXPECT_TRUE(option->autoFillBackground()) << "the whole rectangle";
+  const QImage optionGrab = Grab(option);
+  EXPECT_EQ(At(optionGrab, optionGrab.width() - 2, optionGrab.height() / 2), QColor(0, 128, 0)) << "shows it";
+  const QImage boxGrab = Grab(WidgetOf(form.control("chkBox")));
+  EXPECT_EQ(At(boxGrab, boxGrab.width() - 2, boxGrab.height() / 2), QColor(0, 128, 0)) << "round a check box too";
   EXPECT_EQ(WidgetOf(form.control("lblSpots"))->palette().color(QPalette::Window), QColor(0, 128, 0));
 
   // A palette is set only when the colour shown changes: the style's
