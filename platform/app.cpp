@@ -286,7 +286,12 @@ void UnregisterLoaded(Form& form) {
 // ---- The program ----------------------------------------------------------------
 
 Application::Application(int& argc, char** argv) {
-  if (!QApplication::instance()) new NativeApplication(argc, argv);
+  if (!QApplication::instance()) {
+    // Qt's own Unix event loop rather than glib's: the game counts its waits
+    // in passes of the loop, and a pass of it costs less.
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    new NativeApplication(argc, argv);
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   UseClassicLook();
   if (!g_defaultMessages) g_defaultMessages = qInstallMessageHandler(QuietMessages);
