@@ -19,8 +19,7 @@ class CheckWidget : public Focusable<QCheckBox>, public Mirror {
  public:
   explicit CheckWidget(QWidget* parent) : Focusable<QCheckBox>(parent) {
     setTristate(true);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);  // the control's back colour, not the button face
+    FillWithBackColour(*this);
   }
   void showContent(const Control& c) override {
     const auto& p = c.properties();

@@ -18,8 +18,7 @@ class OptionWidget : public Focusable<QRadioButton>, public Mirror {
  public:
   explicit OptionWidget(QWidget* parent) : Focusable<QRadioButton>(parent) {
     setAutoExclusive(false);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);  // the control's back colour, not the button face
+    FillWithBackColour(*this);
   }
   void showContent(const Control& c) override {
     const auto& p = c.properties();

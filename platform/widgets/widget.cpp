@@ -27,6 +27,11 @@ bool HasAccessKey(const std::string& caption) {
   return false;
 }
 
+void FillWithBackColour(QWidget& w) {
+  w.setAutoFillBackground(true);
+  w.setBackgroundRole(QPalette::Window);
+}
+
 void FocusNextAfter(Control* c) {
   if (!c || !c->form().loaded()) return;
   if (Control* next = c->form().nextTabStop(*c)) {

@@ -55,6 +55,10 @@ bool HasAccessKey(const std::string& caption);
 // tab order.
 void FocusNextAfter(Control* c);
 
+// Check boxes and option buttons fill their whole rectangle with the
+// control's back colour, not with the button face Qt gives buttons.
+void FillWithBackColour(QWidget& w);
+
 // Mouse handling shared by the widgets that have no click signal of their
 // own. The control takes the click: it does not reach the window under it.
 template <class Base>
