@@ -54,9 +54,9 @@ QString LabelText(const std::string& caption);
 // as the application's.
 void UseClassicLook();
 
-// Alt+letter for the window's controls; F10, or Alt alone, for its menu
-// bar. Takes the key events that reach a widget of the window; true when the
-// key was taken.
+// Alt+letter for the window's controls; F10 for its menu bar, which then
+// has the keys as after a lone Alt. Takes the key events that reach a widget
+// of the window; true when the key was taken.
 bool RouteAccessKey(Form& form, QWidget* receiver, class QKeyEvent& key);
 
 // A click elsewhere in the window, or the window losing the focus, leaves a
