@@ -108,8 +108,9 @@ bool RouteAccessKey(Form& form, QWidget* receiver, QKeyEvent& key) {
   return true;
 }
 
-void LeaveMenuBar(Form& form, QWidget* receiver) {
-  QMenuBar* bar = form.native()->menuBar;
+void LeaveMenuBar(QWidget* receiver) {
+  // Found among the window's children: a window being destroyed has none left.
+  auto* bar = receiver->window()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   if (!bar || !bar->hasFocus() || receiver == bar || bar->isAncestorOf(receiver)) return;
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(bar, &esc);

@@ -59,10 +59,11 @@ void UseClassicLook();
 // of the window; true when the key was taken.
 bool RouteAccessKey(Form& form, QWidget* receiver, class QKeyEvent& key);
 
-// A click elsewhere in the window, or the window losing the focus, leaves a
-// menu bar chosen from the keyboard as Esc does, the focus going back to the
-// control that had it. Called before the click or the deactivation acts.
-void LeaveMenuBar(Form& form, QWidget* receiver);
+// A click elsewhere in the receiver's window, or the window losing the
+// focus, leaves its menu bar, when the keyboard chose it, as Esc does: the
+// focus goes back to the control that had it. Called before the click or
+// the deactivation acts.
+void LeaveMenuBar(QWidget* receiver);
 
 // The widget of a toolbar's button number (from 1), or nullptr.
 QWidget* ToolbarItem(QWidget* toolbar, int index);
