@@ -422,6 +422,7 @@ TEST_F(TextFileOnDiskTest, ASaveInsideAnotherBothSucceed) {
                   writer.Close();
                 }),
                 0);
+      TextFileWriter::SetStepHook(nullptr);
       EXPECT_TRUE(inside);
       EXPECT_EQ(ReadBytes(target), SavedBy(c.last));
       EXPECT_EQ(Names(), Strings{"keno.plr"});
