@@ -27,7 +27,12 @@ using platform::WidgetOf;
 const FontSpec kSans{"MS Sans Serif", 8.25, false, false};
 const FontSpec kSansBold{"MS Sans Serif", 8.25, true, false};
 
-bool RasterFaceMade() { return QFile::exists(QStringLiteral(KENO_FONT_DIR "/raster-sans-13.bdf")); }
+// The faces' folder: the build's, unless the environment names another.
+bool RasterFaceMade() {
+  const QString folder = qEnvironmentVariableIsEmpty("KENO_FONT_DIR") ? QStringLiteral(KENO_FONT_DIR)
+                                                                      : qEnvironmentVariable("KENO_FONT_DIR");
+  return QFile::exists(folder + QStringLiteral("/raster-sans-13.bdf"));
+}
 
 QImage Grab(Control& c) { return WidgetOf(c)->grab().toImage(); }
 
