@@ -14,6 +14,7 @@
 //
 // A file that is missing or not of its kind writes nothing: the program
 // keeps its stand-ins for the text then.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -238,7 +239,7 @@ std::uint32_t Checksum(const Bytes& b, std::size_t at, std::size_t length) {
 Bytes RenamedTable(const Bytes& font, std::size_t at, std::size_t length, const std::string& family) {
   const Bytes name(font.begin() + static_cast<std::ptrdiff_t>(at),
                    font.begin() + static_cast<std::ptrdiff_t>(at + length));
-  const unsigned count = B16(name, 2);
+  const unsigned count = name.size() < 6 ? 0 : std::min<unsigned>(B16(name, 2), (name.size() - 6) / 12);
   const std::size_t strings = B16(name, 4);
   auto text = [&](std::size_t i) {
     const std::size_t r = 6 + i * 12;
