@@ -40,6 +40,7 @@ struct Runtime {
   std::chrono::nanoseconds quantum{100'000};
   std::chrono::steady_clock::time_point deadline;  // when the last pass was to end
   std::function<void(const RuntimeError&)> untrapped;
+  std::function<void(const RuntimeError&)> untrappedHook;
   std::function<int(const MessageBoxRequest&)> msgBoxResponder;
   std::function<std::string(const InputBoxRequest&)> inputBoxResponder;
   bool terminating = false;   // a SIGTERM's close requests are running
@@ -68,6 +69,7 @@ bool DrainSignalPipe() {
 }
 
 void ReportUntrapped(const RuntimeError& e) {
+  if (TheRuntime().untrappedHook) TheRuntime().untrappedHook(e);
   if (TheRuntime().untrapped) {
     try {
       TheRuntime().untrapped(e);
@@ -439,6 +441,10 @@ void LeaveIfEnded() {
 
 void SetUntrappedErrorHandler(std::function<void(const RuntimeError&)> handler) {
   TheRuntime().untrapped = std::move(handler);
+}
+
+void SetUntrappedErrorHook(std::function<void(const RuntimeError&)> hook) {
+  TheRuntime().untrappedHook = std::move(hook);
 }
 
 void DoEvents() {

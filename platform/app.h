@@ -134,6 +134,10 @@ bool Ended();
 // has ended.
 bool Dispatch(const std::function<void()>& handler);
 void SetUntrappedErrorHandler(std::function<void(const RuntimeError&)> handler);
+// Told of every error that reaches Dispatch, just before the untrapped-error
+// handler, whichever handler is set: tests fail there on one they did not
+// provoke.
+void SetUntrappedErrorHook(std::function<void(const RuntimeError&)> hook);
 
 // One pass of the message loop: pending window events are processed once,
 // and the pass lasts at least the pass quantum.

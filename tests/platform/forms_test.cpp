@@ -603,6 +603,7 @@ TEST_F(FormsTest, ErrorsReachingTheDispatchAreReportedAndTheProgramCarriesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);
+    testing_support::ExpectUntrappedError(c.number);
     untrapped.clear();
     platform::ResetForTests();
     auto& form = Make("frmFaulty", [&](TestForm& f) {
