@@ -6,11 +6,15 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "tests/platform/test_form.h"
 
@@ -307,6 +311,20 @@ TEST_F(FormsTest, SessionEndAndTaskManagerCloseEveryLoadedWindowInLoadingOrder) 
     EXPECT_EQ(order, (std::vector<std::string>{"frmSecond" + c, "frmFirst" + c, "frmHidden" + c}));
     platform::ResetForTests();
   }
+}
+
+// A SIGTERM sent as another program sends it, from another thread and with
+// nobody waiting for it to be taken: the close requests run on the window
+// thread.
+TEST_F(FormsTest, ASigtermFromOutsideClosesTheWindowsOnTheWindowThread) {
+  auto& form = Make("frmTerminated");
+  std::thread::id closedOn;
+  form.onQueryUnload = [&](int&, int) { closedOn = std::this_thread::get_id(); };
+  form.show();
+  std::thread([] { kill(getpid(), SIGTERM); }).join();
+  ASSERT_TRUE(PumpUntil([&] { return !form.loaded(); }));
+  EXPECT_EQ(form.log, (std::vector<std::string>{"Initialize", "Load", "QueryUnload 3", "Unload"}));
+  EXPECT_EQ(closedOn, std::this_thread::get_id());
 }
 
 TEST_F(FormsTest, ModalShowHoldsTheCallerUntilTheWindowIsHiddenOrUnloaded) {
