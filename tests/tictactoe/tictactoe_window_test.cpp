@@ -278,6 +278,7 @@ TEST_F(TicTacToeWindowTest, TurnsAndSquares) {
   EXPECT_EQ(w.SquareEmpty(4), keno::kTrue);
 
   // An index outside the board is a run-time error, not a read beside it.
+  testing_support::ExpectUntrappedError(platform::kSubscriptOutOfRange);
   for (keno::Int16 bad : {keno::Int16{-1}, keno::Int16{9}, keno::Int16{-32768}}) {
     keno::ResetErrorRecord();
     EXPECT_TRUE(Run([&] { w.SquareEmpty(bad); }));
