@@ -11,7 +11,6 @@
 #include <set>
 #include <string>
 
-#include "engine/game.h"
 #include "engine/pattern.h"
 #include "engine/results.h"
 #include "platform/app.h"
