@@ -75,8 +75,9 @@ int FormsGeneration();
 
 // A window reached by code that may not name its class (a lower layer),
 // through an interface its class implements (View; Form itself where the
-// window is only shown). The subsystem that registers the class binds it;
-// the window is made at its first use and found once, not at every call.
+// window is only shown). A layer that may name the class binds it when the
+// windows are registered; the window is made at its first use and found
+// once, not at every call.
 // An unbound view fails as a missing window.
 template <class View = Form>
 class FormView {
