@@ -2,6 +2,7 @@
 
 #include "engine/busy.h"
 #include "engine/errors.h"
+#include "engine/game_lock.h"
 #include "engine/game_state.h"
 #include "engine/pattern.h"
 #include "engine/random_seed.h"
@@ -32,6 +33,7 @@ void ResetProgramState() {
   keno::busy_state = {};
   keno::error_record = {};
   keno::draw_counters = {};
+  keno::game_lock_state = {};
   keno::pattern_state = {};
   window::pause_state = {};
   window::startup_state = {};

@@ -16,6 +16,7 @@
 #include "engine/main_window.h"
 #include "engine/matching.h"
 #include "engine/pattern.h"
+#include "engine/quick_pick.h"
 #include "engine/random_seed.h"
 #include "engine/status.h"
 #include "platform/app.h"

@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/grid.h"
 #include "engine/main_window.h"
+#include "engine/quick_pick.h"
 #include "engine/status.h"
 #include "platform/app.h"
 

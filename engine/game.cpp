@@ -11,6 +11,7 @@
 #include "engine/matching.h"
 #include "engine/pattern.h"
 #include "engine/random_seed.h"
+#include "engine/results.h"
 #include "engine/status.h"
 #include "platform/app.h"
 

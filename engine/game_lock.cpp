@@ -2,18 +2,14 @@
 
 namespace keno {
 
-namespace {
-bool g_running = false;
-}  // namespace
-
-GameLock::GameLock() : held_(!g_running) { g_running = true; }
+GameLock::GameLock() : held_(!IsTrue(GameRunning)) { GameRunning = kTrue; }
 
 // Also runs when a failure or the end of the program leaves the game, so the
 // next game can start.
 GameLock::~GameLock() {
-  if (held_) g_running = false;
+  if (held_) GameRunning = kFalse;
 }
 
-Flag GameInProgress() { return ToFlag(g_running); }
+Flag GameInProgress() { return GameRunning; }
 
 }  // namespace keno

@@ -9,6 +9,14 @@
 
 namespace keno {
 
+// The module's variables with their program-start values, each also reached by its own name.
+struct GameLockState {
+  // A game or evaluation holds the lock.
+  Flag GameRunning = kFalse;
+};
+inline GameLockState game_lock_state;
+inline Flag& GameRunning = game_lock_state.GameRunning;
+
 // Takes the game for the lifetime of the object when no game runs; when one
 // does, the lock is not held and the request must not start.
 class GameLock {

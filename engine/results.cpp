@@ -5,7 +5,6 @@
 
 #include "engine/busy.h"
 #include "engine/errors.h"
-#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/grid.h"
 #include "engine/main_window.h"

@@ -8,6 +8,13 @@
 
 namespace keno {
 
+// The matches of the last game: the results text, the verdicts on the main
+// window and the results window.
+void GetMatches();
+// Lists the player's numbers, the winning numbers or both, as the main
+// window's display option says: on the status line, then in a box.
+void DisplayNumbers();
+
 // Paints the window and every control that has a background (lines and
 // timers excepted) with the colour, ignoring every failure; the status line
 // stays black.

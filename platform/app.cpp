@@ -10,19 +10,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <map>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/message_box.h"
 #include "platform/convert.h"
 #include "platform/native.h"
+#include "platform/termination_signal.h"
 
 namespace platform {
 
@@ -40,6 +37,7 @@ struct Runtime {
   std::chrono::nanoseconds quantum{100'000};
   std::chrono::steady_clock::time_point deadline;  // when the last pass was to end
   std::function<void(const RuntimeError&)> untrapped;
+  std::function<void(const RuntimeError&)> untrappedHook;
   std::function<int(const MessageBoxRequest&)> msgBoxResponder;
   std::function<std::string(const InputBoxRequest&)> inputBoxResponder;
   bool terminating = false;   // a SIGTERM's close requests are running
@@ -51,23 +49,8 @@ Runtime& TheRuntime() {
   return r;
 }
 
-int g_signalPipe[2] = {-1, -1};
-
-void OnTerminate(int) {
-  const char byte = 3;
-  if (g_signalPipe[1] >= 0) (void)!write(g_signalPipe[1], &byte, 1);
-}
-
-// Empties the self-pipe; true when SIGTERM had written to it.
-bool DrainSignalPipe() {
-  char buffer[16];
-  bool any = false;
-  if (g_signalPipe[0] >= 0)
-    while (read(g_signalPipe[0], buffer, sizeof buffer) > 0) any = true;
-  return any;
-}
-
 void ReportUntrapped(const RuntimeError& e) {
+  if (TheRuntime().untrappedHook) TheRuntime().untrappedHook(e);
   if (TheRuntime().untrapped) {
     try {
       TheRuntime().untrapped(e);
@@ -95,6 +78,21 @@ void EndNow() {
   r.ended = true;
   for (Form* f : LoadedForms()) f->markUnloaded();
   StopLoops();
+}
+
+// SIGTERM, on the window thread: a close of cause 3 for every window. A
+// further SIGTERM while the first is handled means now: the program ends at
+// once, every open box closes and the rest of the shut-down, with its waits,
+// never runs.
+void OnTerminationSignal() {
+  auto& r = TheRuntime();
+  if (r.terminating) {
+    EndNow();
+    return;
+  }
+  r.terminating = true;
+  Dispatch([] { CloseAll(kCloseByTaskManager); });
+  r.terminating = false;
 }
 
 // The control that a widget belongs to (a widget inside a control counts as
@@ -290,10 +288,17 @@ void UnregisterLoaded(Form& form) {
 
 Application::Application(int& argc, char** argv) {
   if (!QApplication::instance()) {
+    // Before Qt starts a thread of its own, so that only the watcher takes SIGTERM.
+    BlockTerminationSignal();
     // Qt's own Unix event loop rather than glib's: the game counts its waits
     // in passes of the loop, and a pass of it costs less.
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     new NativeApplication(argc, argv);
+    // SIGTERM (the task manager's close) is turned into a close of cause 3
+    // on the window thread by a thread that waits for it: the message loop
+    // polls nothing for it.
+    StartTerminationWatch(OnTerminationSignal);
+    ownsNative_ = true;
   }
   QApplication::setQuitOnLastWindowClosed(false);
   UseClassicLook();
@@ -304,35 +309,10 @@ Application::Application(int& argc, char** argv) {
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
     Dispatch([] { CloseAll(kCloseBySessionEnd); });
   });
-  // SIGTERM (the task manager's close) is turned into a close of cause 3 on
-  // the window thread: the handler only writes a byte to a pipe.
-  if (g_signalPipe[0] < 0 && pipe(g_signalPipe) == 0) {
-    fcntl(g_signalPipe[0], F_SETFL, O_NONBLOCK);
-    fcntl(g_signalPipe[1], F_SETFL, O_NONBLOCK);
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-      if (!DrainSignalPipe()) return;
-      auto& r = TheRuntime();
-      // A further SIGTERM while the first is handled means now: the program
-      // ends at once, every open box closes and the rest of the shut-down,
-      // with its waits, never runs.
-      if (r.terminating) {
-        EndNow();
-        return;
-      }
-      r.terminating = true;
-      Dispatch([] { CloseAll(kCloseByTaskManager); });
-      r.terminating = false;
-    });
-    struct sigaction action {};
-    action.sa_handler = OnTerminate;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-  }
 }
 
 Application::~Application() {
+  if (ownsNative_) StopTerminationWatch();
   ResetForTests();
 }
 
@@ -444,6 +424,10 @@ void SetUntrappedErrorHandler(std::function<void(const RuntimeError&)> handler) 
   TheRuntime().untrapped = std::move(handler);
 }
 
+void SetUntrappedErrorHook(std::function<void(const RuntimeError&)> hook) {
+  TheRuntime().untrappedHook = std::move(hook);
+}
+
 void DoEvents() {
   auto& r = TheRuntime();
   if (r.ended) throw ProgramEnded{};
@@ -539,7 +523,7 @@ void ResetForTests() {
   r.noticeTimeout = std::chrono::milliseconds(5000);
   // Close requests still on their way belong to the forgotten program.
   ++r.generation;
-  DrainSignalPipe();
+  ForgetTerminationSignals();
 }
 
 void SimulateSessionEnd() {
@@ -551,7 +535,7 @@ void SimulateSessionEnd() {
       Qt::QueuedConnection);
 }
 
-void SimulateTaskManagerClose() { std::raise(SIGTERM); }
+void SimulateTaskManagerClose() { SendTerminationSignal(); }
 
 void SetTerminationNoticeTimeout(std::chrono::milliseconds timeout) { TheRuntime().noticeTimeout = timeout; }
 

@@ -18,8 +18,9 @@ namespace platform {
 // ---- The program ---------------------------------------------------------
 
 // Owns the native application, which it makes itself (keys are routed
-// there): create one before any window is shown and before anything else
-// makes the native application.
+// there): create one before any window is shown, before anything else makes
+// the native application and before any thread starts (SIGTERM is blocked
+// in every thread but the one that waits for it).
 class Application {
  public:
   Application(int& argc, char** argv);
@@ -27,6 +28,9 @@ class Application {
   // Runs start (through the event dispatch), then the message loop until the
   // program ends. Returns the exit code.
   int run(const std::function<void()>& start);
+
+ private:
+  bool ownsNative_ = false;  // this one made the native application
 };
 
 // ---- Windows by type -----------------------------------------------------
@@ -71,8 +75,9 @@ int FormsGeneration();
 
 // A window reached by code that may not name its class (a lower layer),
 // through an interface its class implements (View; Form itself where the
-// window is only shown). The subsystem that registers the class binds it;
-// the window is made at its first use and found once, not at every call.
+// window is only shown). A layer that may name the class binds it when the
+// windows are registered; the window is made at its first use and found
+// once, not at every call.
 // An unbound view fails as a missing window.
 template <class View = Form>
 class FormView {
@@ -134,6 +139,10 @@ bool Ended();
 // has ended.
 bool Dispatch(const std::function<void()>& handler);
 void SetUntrappedErrorHandler(std::function<void(const RuntimeError&)> handler);
+// Told of every error that reaches Dispatch, just before the untrapped-error
+// handler, whichever handler is set: tests fail there on one they did not
+// provoke.
+void SetUntrappedErrorHook(std::function<void(const RuntimeError&)> hook);
 
 // One pass of the message loop: pending window events are processed once,
 // and the pass lasts at least the pass quantum.
@@ -184,7 +193,8 @@ void SetInputBoxResponder(std::function<std::string(const InputBoxRequest&)> res
 // Forgets every window and the ended state, so the next test starts afresh.
 void ResetForTests();
 // Delivers the desktop session's end or the task manager's close as it
-// would arrive from outside.
+// would arrive from outside (the latter a real SIGTERM to the process; it
+// returns once the signal is on its way to the window thread).
 void SimulateSessionEnd();
 void SimulateTaskManagerClose();
 // How long a box shown at a termination request stays up (5 seconds; reset

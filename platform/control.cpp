@@ -404,6 +404,18 @@ void Control::setCancel(bool on) {
 
 bool Control::isCancel() const { return form_.cancelButton() == this; }
 
+bool Control::tabStop() const {
+  require(Property::Focus);
+  return p_.tabStop;
+}
+
+void Control::setTabStop(bool on) {
+  require(Property::Focus);
+  if (on == p_.tabStop) return;
+  p_.tabStop = on;
+  changed(kContent);
+}
+
 void Control::setLine(int x1, int y1, int x2, int y2) {
   require(Property::Line);
   if (x1 == p_.x1 && y1 == p_.y1 && x2 == p_.x2 && y2 == p_.y2) return;

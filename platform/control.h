@@ -63,7 +63,7 @@ enum class Property : unsigned {
   Line,
   Picture,
   MultiLine,
-  Focus,
+  Focus,  // setFocus and the Tab stop
   Refresh,
   Buttons,  // toolbars
   Images,   // image lists
@@ -125,6 +125,7 @@ class Control {
     Color borderColor = kWindowText;
     std::string picture;
     bool multiLine = false;
+    bool tabStop = true;
     std::vector<ToolbarButton> buttons;
     std::string imageList;
     std::vector<std::string> images;
@@ -248,6 +249,10 @@ class Control {
   // disabled or its window is not shown.
   void setFocus();
   bool hasFocus() const;
+  // Whether Tab and Shift+Tab stop at the control. One that is no Tab stop
+  // still takes the focus by a click or setFocus.
+  bool tabStop() const;
+  void setTabStop(bool on);
   // Repaints the control; raises kNotSupported for timers and menu items.
   void refresh();
 

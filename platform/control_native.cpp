@@ -137,6 +137,7 @@ void Control::createNative() {
   } else if (QWidget* w = MakeWidget(*this, parent)) {
     native_->widget = w;
     native_->mirror = dynamic_cast<Mirror*>(w);
+    native_->focusPolicy = w->focusPolicy();
     w->setProperty("kenoControl", QVariant::fromValue<void*>(this));
   }
   changed(kEverything);
@@ -178,7 +179,13 @@ void Control::showPending() {
     else w->unsetCursor();
   }
   if ((what & kColors) && (has(Property::BackColor) || has(Property::ForeColor))) ShowColors(w, *m, *this, *native_);
-  if (what & kContent) m->showContent(*this);
+  if (what & kContent) {
+    m->showContent(*this);
+    if (native_->focusPolicy & Qt::TabFocus) {
+      const Qt::FocusPolicy policy = m->tabStop(*this) ? native_->focusPolicy : Qt::ClickFocus;
+      if (w->focusPolicy() != policy) w->setFocusPolicy(policy);
+    }
+  }
   if (what & kState) {
     w->setEnabled(p_.enabled);
     w->setVisible(p_.visible);

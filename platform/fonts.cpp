@@ -1,17 +1,28 @@
-// The fonts the windows were laid out in. Where a named font is missing, a
-// stand-in takes its place at the size that gives the named font's line
-// height on the platform the game was made for (and, for fixed-pitch fonts,
-// its cell width), so that every text fits where it was placed. Text is
-// drawn unsmoothed, as the platform drew it.
+// The fonts the windows were laid out in, drawn in stand-in faces at the
+// size that gives the named font's line height on the platform the game was
+// made for (and, for fixed-pitch fonts, its cell width), so that every text
+// fits where it was placed. Text is drawn unsmoothed, as the platform drew it.
+//
+// Every face is taken from a file the program names, never from whichever
+// version of a family the machine has installed, so that the windows look
+// the same on every machine: the build makes the faces into its fonts folder
+// (resources/fonts/make_faces.cpp) under families of their own, which no
+// installed font can stand in for. Where a face was not made (its package
+// missing), the installed family of that name stays the stand-in.
+#include <QByteArray>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QSet>
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -30,9 +41,20 @@ struct RasterSize {
   int cellWidth;  // 0: proportional
 };
 
+// A stand-in face: the family its files in the fonts folder give, and the
+// installed family asked for by name when they are missing. A raster face
+// has one file a strike, named after its line height, and no installed
+// family: only its own strikes are used.
+struct Face {
+  const char* family;
+  std::initializer_list<const char*> files;
+  const char* installed;
+  bool raster = false;
+};
+
 struct NamedFont {
   const char* name;
-  const char* standIns[3];
+  std::initializer_list<Face> standIns;
   bool fixedPitch;
   // Line height and cell width as fractions of the em for outline fonts.
   double lineRatio;
@@ -41,24 +63,96 @@ struct NamedFont {
   std::initializer_list<RasterSize> raster;
 };
 
+const Face kSans{"Kenoplay Sans",
+                 {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+                  "LiberationSans-BoldItalic.ttf"},
+                 "Liberation Sans"};
+const Face kWideSans{"Kenoplay Wide Sans",
+                     {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"},
+                     "DejaVu Sans"};
+const Face kMono{"Kenoplay Mono",
+                 {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf", "LiberationMono-Italic.ttf",
+                  "LiberationMono-BoldItalic.ttf"},
+                 "Liberation Mono"};
+const Face kWideMono{"Kenoplay Wide Mono",
+                     {"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Oblique.ttf",
+                      "DejaVuSansMono-BoldOblique.ttf"},
+                     "DejaVu Sans Mono"};
+
 const NamedFont kNamedFonts[] = {
-    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}, false, 1.2, 0,
+    {"MS Sans Serif", {{"Kenoplay Raster Sans", {}, nullptr, true}, kSans, kWideSans}, false, 1.2, 0,
      {{8, 13, 0}, {10, 16, 0}, {12, 20, 0}, {14, 24, 0}, {18, 29, 0}, {24, 37, 0}}},
-    {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}, false, 1.107, 0, {}},
-    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}, true, 1.133, 0.6, {}},
-    {"Terminal", {"Clean", "Liberation Mono", "DejaVu Sans Mono"}, true, 1.5, 1.0, {{6, 8, 8}, {9, 12, 8}, {12, 16, 12}, {14, 18, 10}}},
+    {"Times New Roman",
+     {{"Kenoplay Serif",
+       {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
+        "LiberationSerif-BoldItalic.ttf"},
+       "Liberation Serif"},
+      {"Kenoplay Wide Serif",
+       {"DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-BoldItalic.ttf"},
+       "DejaVu Serif"}},
+     false, 1.107, 0, {}},
+    {"Courier New", {kMono, kWideMono}, true, 1.133, 0.6, {}},
+    {"Terminal", {{"Clean", {}, "Clean"}, kMono, kWideMono}, true, 1.5, 1.0,
+     {{6, 8, 8}, {9, 12, 8}, {12, 16, 12}, {14, 18, 10}}},
 };
 
-// The character-cell faces of the X fonts (xfonts-base) that have the
-// cells of the platform's raster "Terminal". Desktops usually hide bitmap
-// faces from their font lists, so the program loads them itself.
-void LoadCellFaces() {
-  static bool loaded = false;
-  if (std::exchange(loaded, true)) return;
-  for (const char* file : {"clR8x12", "clB8x12", "clR8x8", "clB8x8"}) {
-    const QString path = QStringLiteral("/usr/share/fonts/X11/misc/%1.pcf.gz").arg(QLatin1String(file));
-    if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
-  }
+// The folder the build made the faces in; KENO_FONT_DIR in the environment
+// names another (the tests take faces away with it).
+QString FontFolder() {
+  const QString named = qEnvironmentVariable("KENO_FONT_DIR");
+  return named.isEmpty() ? QStringLiteral(KENO_FONT_DIR) : named;
+}
+
+QString RasterFile(int lineHeight, bool bold) {
+  return QStringLiteral("%1/raster-sans-%2%3.bdf").arg(FontFolder()).arg(lineHeight).arg(bold ? "-bold" : "");
+}
+
+struct Loaded {
+  QSet<QString> families;  // the faces' families whose files were loaded
+  QSet<int> rasterLines;   // the raster face's strikes, regular and bold
+};
+
+bool Add(const QString& path, const char* family) {
+  static QSet<QString> added;  // a face two named fonts share is loaded once
+  if (added.contains(path)) return true;
+  if (!QFile::exists(path)) return false;
+  added.insert(path);
+  const int id = QFontDatabase::addApplicationFont(path);
+  return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(family));
+}
+
+// Every face the named fonts stand in with, loaded once. The character-cell
+// faces of the X fonts (xfonts-base) have the cells of the platform's raster
+// "Terminal"; desktops usually hide bitmap faces from their font lists, so
+// the program loads them itself.
+const Loaded& Faces() {
+  static const Loaded loaded = [] {
+    Loaded l;
+    for (const char* file : {"clR8x12", "clB8x12", "clR8x8", "clB8x8"})
+      if (Add(QStringLiteral("/usr/share/fonts/X11/misc/%1.pcf.gz").arg(QLatin1String(file)), "Clean"))
+        l.families.insert(QStringLiteral("Clean"));
+    for (const auto& named : kNamedFonts)
+      for (const Face& face : named.standIns) {
+        if (face.raster) {
+          for (const RasterSize& r : named.raster)
+            if (Add(RasterFile(r.lineHeight, false), face.family) && Add(RasterFile(r.lineHeight, true), face.family))
+              l.rasterLines.insert(r.lineHeight);
+          continue;
+        }
+        for (const char* file : face.files)
+          if (Add(FontFolder() + QLatin1Char('/') + QLatin1String(file), face.family))
+            l.families.insert(QLatin1String(face.family));
+      }
+    return l;
+  }();
+  return loaded;
+}
+
+// The family to ask for: the face's own where its files were loaded, else
+// the installed one (none for a raster face).
+QString FamilyOf(const Face& face) {
+  if (Faces().families.contains(QLatin1String(face.family))) return QLatin1String(face.family);
+  return face.installed ? QLatin1String(face.installed) : QString();
 }
 
 const NamedFont* Named(const QString& family) {
@@ -67,14 +161,19 @@ const NamedFont* Named(const QString& family) {
   return nullptr;
 }
 
+// The nearest size of a raster font; a raster font has a few sizes.
+const RasterSize& NearestRaster(const NamedFont& named, double points) {
+  const RasterSize* best = named.raster.begin();
+  for (const RasterSize& r : named.raster)
+    if (std::abs(r.points - points) < std::abs(best->points - points)) best = &r;
+  return *best;
+}
+
 // The named font's line height and cell width in pixels at a size.
 std::pair<int, int> TargetMetrics(const NamedFont& named, double points) {
   if (named.raster.size() > 0) {
-    // A raster font has a few sizes; the nearest one is used.
-    const RasterSize* best = named.raster.begin();
-    for (const RasterSize& r : named.raster)
-      if (std::abs(r.points - points) < std::abs(best->points - points)) best = &r;
-    return {best->lineHeight, best->cellWidth};
+    const RasterSize& r = NearestRaster(named, points);
+    return {r.lineHeight, r.cellWidth};
   }
   const int em = PixelsOf(points);
   return {static_cast<int>(std::lround(em * named.lineRatio)),
@@ -104,8 +203,23 @@ Sizes SizesFor(QFont& f, int lineHeight) {
   return s;
 }
 
-// The first stand-in that has the named font's line height (and cell) at
-// some size, else the first one installed at the size whose lines are just
+// The raster face's strike of the named font's size, its lines exactly the
+// named font's; none when that strike was not made or the text is italic
+// (the platform slanted raster faces; there are no slanted strikes here).
+std::optional<QFont> RasterStandIn(const NamedFont& named, const Face& face, const FontSpec& wanted) {
+  const RasterSize& size = NearestRaster(named, wanted.size);
+  if (wanted.italic || !Faces().rasterLines.contains(size.lineHeight)) return std::nullopt;
+  QFont f{QLatin1String(face.family)};
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setPixelSize(PixelsOf(size.points));
+  f.setBold(wanted.bold);
+  if (QFontInfo(f).family() != QLatin1String(face.family) || QFontMetrics(f).height() != size.lineHeight)
+    return std::nullopt;
+  return f;
+}
+
+// The raster face where it has the size, else the first stand-in that has
+// the named font's line height (and cell) at some size, else the first one installed at the size whose lines are just
 // lower (or, fixed-pitch, exact but spread to the cell), so
 // that no text grows out of its place. A proportional font's first stand-in
 // has its letter widths (the Liberation fonts are made to match them), and
@@ -115,11 +229,15 @@ QFont StandIn(const NamedFont& named, const FontSpec& wanted) {
   const auto [lineHeight, cellWidth] = TargetMetrics(named, wanted.size);
   QFont chosen;
   bool found = false;
-  for (const char* family : named.standIns) {
-    if (!family) break;
-    QFont f{QString::fromLatin1(family)};
+  for (const Face& face : named.standIns) {
+    if (face.raster) {
+      if (const auto raster = RasterStandIn(named, face, wanted)) return *raster;
+      continue;
+    }
+    const QString family = FamilyOf(face);
+    QFont f{family};
     f.setStyleStrategy(QFont::NoAntialias);
-    if (QFontInfo(f).family().compare(QLatin1String(family), Qt::CaseInsensitive) != 0) continue;
+    if (QFontInfo(f).family().compare(family, Qt::CaseInsensitive) != 0) continue;
     f.setBold(wanted.bold);
     f.setItalic(wanted.italic);
     const Sizes s = SizesFor(f, lineHeight);
@@ -164,17 +282,16 @@ QFont ToQFont(const FontSpec& font) {
   static std::map<Key, QFont> made;
   const Key key{font.name, font.size, font.bold, font.italic};
   if (auto it = made.find(key); it != made.end()) return it->second;
-  LoadCellFaces();
 
+  // A named font is always drawn in its stand-ins, even where the machine
+  // has a font of that name: the same letters on every machine.
   const QString family = QString::fromStdString(font.name);
+  if (const NamedFont* named = Named(family)) return made.emplace(key, StandIn(*named, font)).first->second;
   QFont f(family);
   f.setStyleStrategy(QFont::NoAntialias);
   f.setPixelSize(PixelsOf(font.size));
   f.setBold(font.bold);
   f.setItalic(font.italic);
-  if (const NamedFont* named = Named(family);
-      named && QFontInfo(f).family().compare(family, Qt::CaseInsensitive) != 0)
-    f = StandIn(*named, font);
   return made.emplace(key, f).first->second;
 }
 

@@ -247,7 +247,7 @@ Control* Form::nextTabStop(const Control& from) const {
   while (start < n && tabOrder_[start] != &from) ++start;
   for (size_t step = 1; step <= n; ++step) {
     Control* c = tabOrder_[(start + step) % n];
-    if (!canFocus(*c)) continue;
+    if (!canFocus(*c) || !c->p_.tabStop) continue;
     if (c->kind() == ControlKind::OptionButton && c->container() == from.container() &&
         from.kind() == ControlKind::OptionButton)
       continue;  // an option group is one stop

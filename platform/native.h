@@ -19,6 +19,7 @@ class Mirror;
 struct Control::Native {
   QPointer<QWidget> widget;
   Mirror* mirror = nullptr;  // the widget's side that shows the control's values
+  Qt::FocusPolicy focusPolicy = Qt::NoFocus;  // the widget's own, which a Tab stop keeps
   const void* shownPalette = nullptr;  // the palette last set on the widget
   QPointer<QMenu> menu;      // a menu title, or an item with items below it
   QPointer<QAction> action;  // a menu item

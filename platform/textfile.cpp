@@ -1,6 +1,5 @@
 #include "platform/textfile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,11 +258,15 @@ std::string FollowLinks(std::string path) {
   Raise(kPathFileAccessError);
 }
 
-// Scratch files are named after their file: "keno.plr" writes into
-// "keno.plr.tmp." and six letters or digits drawn at random.
+// Scratch files that need a name are named after their file: "keno.plr"
+// writes into "keno.plr.tmp." and six letters or digits drawn at random.
+// Such a name is only ever made new, and only the writer that made it
+// removes it: a file of that look that is not its own (the user's, or a live
+// write's of another program) is never touched.
 constexpr std::string_view kScratchMark = ".tmp.";
 constexpr std::size_t kScratchLetters = 6;
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kNameAttempts = 100;
 
 // Drawn apart from the game's generator, which must not move.
 std::string ScratchName(const std::string& name) {
@@ -274,71 +277,94 @@ std::string ScratchName(const std::string& name) {
   return scratch;
 }
 
-bool IsScratchOf(std::string_view entry, std::string_view name) {
-  if (entry.size() != name.size() + kScratchMark.size() + kScratchLetters) return false;
-  if (entry.substr(0, name.size()) != name || entry.substr(name.size(), kScratchMark.size()) != kScratchMark)
-    return false;
-  for (char c : entry.substr(name.size() + kScratchMark.size()))
-    if (kLetters.find(c) == std::string_view::npos) return false;
-  return true;
+TextFileWriter::StepHook& TheStepHook() {
+  static TextFileWriter::StepHook hook;
+  return hook;
 }
 
-// Removes the scratch files of `name` that an interrupted write left in the
-// folder: plain files of this user named as ours, never a link or anything
-// else that happens to be there.
-void RemoveLeftovers(const std::string& folder, const std::string& name) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  const int dirFd = ::dirfd(dir);
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!IsScratchOf(entry->d_name, name)) continue;
-    struct stat info {};
-    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-        info.st_uid == ::geteuid()) {
-      ::unlinkat(dirFd, entry->d_name, 0);
-    }
-  }
-  ::closedir(dir);
+bool& UnnamedScratch() {
+  static bool use = true;
+  return use;
+}
+
+void Reached(TextFileWriter::Step step) {
+  if (TheStepHook()) TheStepHook()(step);
+}
+
+// How a file system without unnamed files refuses them.
+bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// True when `name` in the folder is the file open at `fd`.
+bool NamesFile(int folderFd, const std::string& name, int fd) {
+  struct stat named {}, opened {};
+  return ::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &opened) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 }  // namespace
 
+void TextFileWriter::SetStepHook(StepHook hook) { TheStepHook() = std::move(hook); }
+
+void TextFileWriter::UseUnnamedScratchFiles(bool use) { UnnamedScratch() = use; }
+
 TextFileWriter::TextFileWriter(const std::string& path) {
   if (path.empty()) Raise(kPathFileAccessError);
-  target_ = FollowLinks(path);
+  const std::string target = FollowLinks(path);
   struct stat old {};
-  const bool exists = ::stat(target_.c_str(), &old) == 0;
+  const bool exists = ::stat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) Raise(kPathFileAccessError);
   // Writing into a read-only file fails, so replacing it must too; its mode
   // decides as well, so that the answer is the same for every user.
-  if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & kAnyWrite) == 0 || ::access(target_.c_str(), W_OK) != 0))
+  if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & kAnyWrite) == 0 || ::access(target.c_str(), W_OK) != 0))
     Raise(kPathFileAccessError);
+  name_ = NameOf(target);
+  if (name_.empty()) Raise(kPathFileAccessError);
+  folderFd_ = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd_ < 0) Raise(kPathFileAccessError);
 
-  const std::string folder = FolderOf(target_);
-  const std::string name = NameOf(target_);
-  RemoveLeftovers(folder, name);
-  // A new file, never one that is there, nor one through a link planted at its name.
-  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    scratch_ = JoinPath(folder, ScratchName(name));
-    fd_ = ::open(scratch_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ < 0 && errno != EEXIST) break;
+  // Nobody else reads the scratch file before it has the old file's mode.
+  OpenScratch(exists ? S_IRUSR | S_IWUSR : 0666);
+  bool ready = fd_ >= 0;
+  if (ready && exists) {
+    // The owner first, as a change of owner may clear permission bits. Only
+    // root can give a file to another owner; anyone else's new file is theirs.
+    ready = (::fchown(fd_, old.st_uid, old.st_gid) == 0 || ::geteuid() != 0) &&
+            ::fchmod(fd_, old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
   }
-  if (fd_ < 0) {
-    scratch_.clear();
-    Raise(kPathFileAccessError);
-  }
-  if (exists && ::fchmod(fd_, old.st_mode & 07777) != 0) {
+  if (!ready) {
     Discard();
     Raise(kPathFileAccessError);
   }
 }
 
+void TextFileWriter::OpenScratch(int mode) {
+  if (UnnamedScratch()) {
+    fd_ = ::openat(folderFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd_ >= 0 || !NoUnnamedFiles(errno)) return;
+  }
+  // A new name, never a file that is there, nor one through a link planted at it.
+  for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
+    scratch_ = ScratchName(name_);
+    fd_ = ::openat(folderFd_, scratch_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) scratch_.clear();
+}
+
 TextFileWriter::~TextFileWriter() { Discard(); }
 
-void TextFileWriter::Discard() {
-  CloseQuietly(std::exchange(fd_, -1));
-  if (!scratch_.empty()) ::unlink(scratch_.c_str());
+void TextFileWriter::RemoveScratchName() {
+  // Unlinked while the file is still open, and only while the name is still
+  // that file's.
+  if (!scratch_.empty() && fd_ >= 0 && NamesFile(folderFd_, scratch_, fd_))
+    ::unlinkat(folderFd_, scratch_.c_str(), 0);
   scratch_.clear();
+}
+
+void TextFileWriter::Discard() {
+  RemoveScratchName();
+  CloseQuietly(std::exchange(fd_, -1));
+  CloseQuietly(std::exchange(folderFd_, -1));
   pending_.clear();
 }
 
@@ -363,15 +389,48 @@ void TextFileWriter::Flush() {
   pending_.clear();
 }
 
+// A name can only be added, never put over another, so the unnamed file is
+// linked to a new name of its own and that is renamed over the file at once.
+bool TextFileWriter::NameScratch() {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string name = ScratchName(name_);
+    // Through /proc any user may link the file; without /proc the empty
+    // path serves where the kernel allows it.
+    int linked = ::linkat(AT_FDCWD, self.c_str(), folderFd_, name.c_str(), AT_SYMLINK_FOLLOW);
+    if (linked != 0 && errno == ENOENT) linked = ::linkat(fd_, "", folderFd_, name.c_str(), AT_EMPTY_PATH);
+    if (linked == 0) {
+      scratch_ = std::move(name);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
 void TextFileWriter::Close() {
   if (closed_) return;
   if (fd_ < 0) Raise(kPathFileAccessError);  // a write failed
   Flush();
-  if (::close(std::exchange(fd_, -1)) != 0 || ::rename(scratch_.c_str(), target_.c_str()) != 0) {
+  // The data are on the disk before the file takes the old one's place, so
+  // a crash leaves the one or the other whole.
+  bool placed = ::fsync(fd_) == 0;
+  if (placed) Reached(Step::DataOnDisk);
+  if (placed && scratch_.empty()) {
+    placed = NameScratch();
+    if (placed) Reached(Step::Named);
+  }
+  placed = placed && ::renameat(folderFd_, scratch_.c_str(), folderFd_, name_.c_str()) == 0;
+  if (!placed) {
     Discard();
     Raise(kPathFileAccessError);
   }
   scratch_.clear();
+  Reached(Step::InPlace);
+  // Then the folder's entry. The file is in place already, so a folder that
+  // cannot be synced (some file systems refuse) does not fail the write.
+  ::fsync(folderFd_);
+  Discard();
   closed_ = true;
 }
 

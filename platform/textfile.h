@@ -4,6 +4,7 @@
 // line feed. Failures raise RuntimeError with the platform's error numbers.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,15 +74,20 @@ class TextFileReader {
 
 // Writes a file anew without touching the old one until all of it is
 // written: the lines go to a scratch file of its own beside the file, and
-// Close puts it in the file's place at once, with the old file's
-// permissions. A file that is a link is replaced where the link points, and
-// the link stays. Every failure raises kPathFileAccessError; a writer that is
-// not closed removes its scratch file and leaves the old file whole.
+// Close puts it in the file's place at once. Where the file system offers
+// unnamed files the scratch file has no name until then; elsewhere it has a
+// name of its own, made new. Nothing else in the folder is touched, so two
+// writes of one file at once both succeed and the file holds one of them
+// whole. The new file keeps the old one's permission bits (never setuid,
+// setgid or sticky) and, written by root, its owner and group; its data are
+// on the disk before it takes the file's place. A file that is a link is
+// replaced where the link points, and the link stays. Every failure raises
+// kPathFileAccessError; a writer that is not closed removes its scratch file
+// and leaves the old file whole.
 class TextFileWriter {
  public:
   // Raises kPathFileAccessError when the file cannot be replaced: it is
   // read-only, a folder, a pipe or a device, or the folder takes no new file.
-  // Scratch files that an interrupted write of this file left behind go.
   explicit TextFileWriter(const std::string& path);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
@@ -91,12 +97,26 @@ class TextFileWriter {
   void WriteLine(std::string_view text);
   void Close();
 
+  // For tests: the moments of Close at which a test may stop or interleave a
+  // write (the hook runs at each), and whether writers use unnamed scratch
+  // files where they are offered (they do unless told otherwise).
+  enum class Step { DataOnDisk, Named, InPlace };
+  using StepHook = std::function<void(Step)>;
+  static void SetStepHook(StepHook hook);
+  static void UseUnnamedScratchFiles(bool use);
+
  private:
+  void OpenScratch(int mode);
   void Flush();
+  // Gives the unnamed scratch file a name of its own in the folder.
+  bool NameScratch();
+  // Removes the scratch file's name, when it still names the scratch file.
+  void RemoveScratchName();
   void Discard();
 
-  std::string target_;   // the file itself, links followed
-  std::string scratch_;
+  std::string name_;     // the file itself in its folder, links followed
+  std::string scratch_;  // the scratch file's name in the folder, while it has one
+  int folderFd_ = -1;
   int fd_ = -1;
   std::string pending_;  // lines not yet handed to the file
   bool closed_ = false;  // in place

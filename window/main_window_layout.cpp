@@ -48,8 +48,13 @@ void KenoWindow::Layout() {
   platform::Control& quickplay = add(ControlKind::CommandButton, "cmdQuickplay", 7200, 1320, 3375, 495);
   quickplay.setCaption("Quic&kplay");
   quickplay.setDefault(true);
-  // The pattern box hands the focus on to Quickplay: it comes just before.
-  moveInTabOrder(control("txtPattern"), quickplay);
+  // The pattern box is never edited. It sits just before Quickplay in tab
+  // order and is no Tab stop, so Tab from the control before it goes on to
+  // Quickplay and Shift+Tab from Quickplay back to that control; a click
+  // into it hands the focus on to Quickplay (its GotFocus).
+  platform::Control& pattern = control("txtPattern");
+  pattern.setTabStop(false);
+  moveInTabOrder(pattern, quickplay);
   add(ControlKind::CommandButton, "cmdPlay", 7200, 1920, 3375, 495).setCaption("&Play");
   add(ControlKind::CommandButton, "cmdDispMatches", 7200, 2520, 3375, 495).setCaption("&Get Matches");
   platform::Control& quit = add(ControlKind::CommandButton, "cmdQuit", 7200, 3120, 3375, 495);

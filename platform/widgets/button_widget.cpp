@@ -19,8 +19,8 @@ class ButtonWidget;
 bool ShowsAsDefault(const ButtonWidget& button, const Control* control);
 
 // Buttons report every press to MouseDown; only the left button clicks. A
-// caption wider than its button breaks into lines, as on the desktop the
-// game was made for.
+// caption wider than its button's face breaks into lines, as on the desktop
+// the game was made for.
 class ButtonWidget : public Focusable<QPushButton>, public Mirror {
  public:
   explicit ButtonWidget(QWidget* parent) : Focusable<QPushButton>(parent) {
@@ -48,14 +48,17 @@ class ButtonWidget : public Focusable<QPushButton>, public Mirror {
   void paintEvent(QPaintEvent*) override {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const bool wraps = captionWidth_ > width();
+    // The caption's room is the face inside the bevel (and the default
+    // outline); one that does not fit it on a line breaks rather than run
+    // under the bevel at both ends.
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const bool wraps = captionWidth_ > room.width();
     cache_.paint(*this, {option.text, {option.state.toInt(), option.features.toInt(), wraps}}, [&](QPainter& p) {
       p.setRenderHint(QPainter::SmoothPixmapTransform);  // as the style's painter draws
       if (!wraps) {
         style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
         return;
       }
-      const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
       QStyleOptionButton face = option;
       face.text.clear();
       style()->drawControl(QStyle::CE_PushButton, &face, &p, this);

@@ -24,10 +24,12 @@ class OptionWidget : public Focusable<QRadioButton>, public Mirror {
     const auto& p = c.properties();
     setText(MnemonicText(p.caption));
     setChecked(p.value != 0);
+  }
+  bool tabStop(const Control& c) const override {
+    if (!Mirror::tabStop(c)) return false;
     const auto group = c.form().optionGroup(c);
     const bool anySelected = std::any_of(group.begin(), group.end(), [](Control* o) { return o->value() != 0; });
-    const bool stop = anySelected ? p.value != 0 : !group.empty() && group.front() == &c;
-    setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    return anySelected ? c.properties().value != 0 : !group.empty() && group.front() == &c;
   }
 
  protected:

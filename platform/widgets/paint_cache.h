@@ -18,10 +18,12 @@ namespace platform {
 // reads: the widget's size, font, palette, style, enabled, focus and active
 // state, and what its kind adds (the text it shows and a few numbers such
 // as a style option's state). A paint with a look that is kept copies its
-// face; a look seen again is drawn into a new face, which replaces the one
-// used longest ago. A face holds what the widget paints over its own back
-// colour where it fills one, and is transparent elsewhere: the window's
-// colour under a transparent label shows through as when drawn directly.
+// face. A look that is not kept takes the place used longest ago at once,
+// dropping the face kept there, and is drawn directly; seen again while it
+// keeps its place, it is drawn into a face there, and copied from then on.
+// A face holds what the widget paints over its own back colour where it
+// fills one, and is transparent elsewhere: the window's colour under a
+// transparent label shows through as when drawn directly.
 class PaintCache {
  public:
   // The part of the look the kind adds.
@@ -31,9 +33,10 @@ class PaintCache {
     bool operator==(const Look&) const = default;
   };
 
-  // Paints w's face for `look`: the kept one, or draw(QPainter&) into a new
-  // one first. A look seen for the first time is drawn directly (a caption
-  // that changes at every paint gains nothing from a copy), and so is every
+  // Paints w's face for `look`: the kept one, or draw(QPainter&) into it
+  // first. A look that is not kept is noted in the place used longest ago
+  // and drawn directly (a caption that changes at every paint gains nothing
+  // from a copy, though it takes the places in turn), and so is every
   // look at a device pixel ratio other than 1. The painter on a face starts
   // as a painter on the widget does (pen, background and font).
   template <class Draw>
@@ -75,8 +78,8 @@ class PaintCache {
     bool seen = false;   // the key holds a look painted before
     bool drawn = false;  // and the pixmap its face
   };
-  // The face kept for the look, or the one to draw it in if the look was
-  // seen before; nullptr the first time (the look is noted).
+  // The place kept for the look, its face drawn or still to draw; nullptr
+  // for a look not kept, which is noted in the place used longest ago.
   Face* faceFor(const QWidget& w, const Look& look);
   // Starts a painter on the face as a painter on the widget starts.
   static void begin(QPainter& p, Face& face, const QWidget& w);

@@ -32,6 +32,9 @@ class Mirror {
   virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
   // The shared palette of the control's look, after the widget was given it.
   virtual void showLook(const QPalette&) {}
+  // Whether Tab and Shift+Tab stop at the widget; one that is not keeps
+  // only the click.
+  virtual bool tabStop(const Control& c) const { return c.properties().tabStop; }
 };
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }

@@ -150,6 +150,7 @@ TEST_F(ErrorsTest, AFailureThatEscapesAnEventHandlerIsRecordedAndTheProgramCarri
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
+    testing_support::ExpectUntrappedError(c.number);
     bool nextStatementRan = false;
     EXPECT_TRUE(Run([&] {
       c.handler();
@@ -168,10 +169,25 @@ TEST_F(ErrorsTest, AFailureThatEscapesAnEventHandlerIsRecordedAndTheProgramCarri
   }
 
   // A missing file that reaches the dispatch is reported as a trapped one is.
+  testing_support::ExpectUntrappedError(platform::kFileNotFound);
   EXPECT_TRUE(Run([] { platform::Raise(platform::kFileNotFound); }));
   EXPECT_EQ(ErrorNumber, 53);
   ExpectFileNotFoundBox();
   EXPECT_EQ(statusTexts, std::vector<std::string>{"Error # 53, File not found"});
+}
+
+// A failure that escapes its handler ends the handler and the game carries on:
+// the tests fail on it unless they announced its number.
+void Mismatch() { platform::Raise(platform::kTypeMismatch); }
+void ThrowNumber() { throw 42; }
+
+TEST_F(ErrorsTest, AnUntrappedFailureTheTestDidNotAnnounceFailsTheTestByNumber) {
+  EXPECT_NONFATAL_FAILURE(Run(Mismatch), "Untrapped error # 13, Type mismatch");
+  EXPECT_NONFATAL_FAILURE(Run(ThrowNumber), "Untrapped error # 51, Internal error");
+  // Announced, 51 passes; another number still fails.
+  testing_support::ExpectUntrappedError(platform::kInternalError);
+  EXPECT_TRUE(Run(ThrowNumber));
+  EXPECT_NONFATAL_FAILURE(Run(Mismatch), "Untrapped error # 13");
 }
 
 // A misspelled name in a trapping handler only sets the error record, and the
@@ -189,6 +205,7 @@ TEST_F(ErrorsTest, AMisspelledNameInAHandlerFailsTheTestByName) {
 // A window the game shows that is not part of the program (its registration
 // taken back here) fails in the same way: nothing passes over it quietly.
 TEST_F(ErrorsTest, AWindowThatIsNotThereFailsTheTestByName) {
+  testing_support::ExpectUntrappedError(platform::kControlNotFound);
   ASSERT_TRUE(StartGame());
   platform::RegisterForm(std::string(window::AboutWindow::kName), nullptr);
   platform::RegisterForm(std::string(secret::SecretPanel::kName), nullptr);

@@ -4,13 +4,16 @@
 #include <numeric>
 #include <tuple>
 
+#include "app/program.h"
 #include "engine/busy.h"
 #include "engine/errors.h"
 #include "engine/game.h"
 #include "engine/game_lock.h"
 #include "engine/game_state.h"
 #include "engine/grid.h"
+#include "engine/quick_pick.h"
 #include "engine/random_seed.h"
+#include "engine/results.h"
 #include "engine/status.h"
 #include "tests/support/game_test.h"
 #include "window/main_window.h"
@@ -212,6 +215,16 @@ TEST_F(PlayTest, AClosingProgramEndsAQuickPlayInsideTheDrawWithoutResumingIt) {
   EXPECT_EQ(platform::ExistingForm<window::ResultsWindow>(), nullptr);
   EXPECT_EQ(GameInProgress(), kFalse);
   EXPECT_EQ(SystemMode, "True");
+}
+
+// The program's reset (every test's start) frees the game lock with the
+// rest of the state: a lock left held would turn every game away.
+TEST_F(PlayTest, TheProgramResetFreesTheGameLock) {
+  GameRunning = kTrue;
+  EXPECT_FALSE(GameLock());
+  app::ResetProgramState();
+  EXPECT_EQ(GameInProgress(), kFalse);
+  EXPECT_TRUE(GameLock());
 }
 
 struct Request {

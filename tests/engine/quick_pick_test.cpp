@@ -3,9 +3,9 @@
 
 #include "engine/busy.h"
 #include "engine/errors.h"
-#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/grid.h"
+#include "engine/quick_pick.h"
 #include "engine/random_seed.h"
 #include "engine/status.h"
 #include "tests/support/game_test.h"

@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/grid.h"
 #include "engine/pattern.h"
+#include "engine/results.h"
 #include "engine/status.h"
 #include "tests/support/game_test.h"
 #include "window/main_window.h"

@@ -61,6 +61,7 @@ TEST_F(ControlsTest, APropertyTheKindLacksRaises438) {
       {ControlKind::CheckBox, "Default", [](Control& c) { c.setDefault(true); }, kLacks},
       {ControlKind::Image, "BackColor", [](Control& c) { c.setBackColor(platform::kWhite); }, kLacks},
       {ControlKind::Image, "Focus", [](Control& c) { c.setFocus(); }, kLacks},
+      {ControlKind::Label, "TabStop", [](Control& c) { c.setTabStop(false); }, kLacks},
       {ControlKind::Timer, "Refresh", [](Control& c) { c.refresh(); }, kLacks},
       // What the kinds do have.
       {ControlKind::Timer, "Enabled", [](Control& c) { c.setEnabled(false); }, 0},
@@ -70,6 +71,7 @@ TEST_F(ControlsTest, APropertyTheKindLacksRaises438) {
       {ControlKind::Label, "BackColor", [](Control& c) { c.setBackColor(platform::kWhite); }, 0},
       {ControlKind::Line, "Visible", [](Control& c) { c.setVisible(false); }, 0},
       {ControlKind::ProgressBar, "Value", [](Control& c) { c.setValue(50); }, 0},
+      {ControlKind::TextBox, "TabStop", [](Control& c) { c.setTabStop(false); }, 0},
       // Values out of their range.
       {ControlKind::CheckBox, "Value 3", [](Control& c) { c.setValue(3); }, platform::kInvalidCall},
       {ControlKind::ProgressBar, "Value 101", [](Control& c) { c.setValue(101); }, platform::kInvalidCall},

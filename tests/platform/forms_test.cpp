@@ -6,11 +6,15 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "tests/platform/test_form.h"
 
@@ -309,6 +313,20 @@ TEST_F(FormsTest, SessionEndAndTaskManagerCloseEveryLoadedWindowInLoadingOrder) 
   }
 }
 
+// A SIGTERM sent as another program sends it, from another thread and with
+// nobody waiting for it to be taken: the close requests run on the window
+// thread.
+TEST_F(FormsTest, ASigtermFromOutsideClosesTheWindowsOnTheWindowThread) {
+  auto& form = Make("frmTerminated");
+  std::thread::id closedOn;
+  form.onQueryUnload = [&](int&, int) { closedOn = std::this_thread::get_id(); };
+  form.show();
+  std::thread([] { kill(getpid(), SIGTERM); }).join();
+  ASSERT_TRUE(PumpUntil([&] { return !form.loaded(); }));
+  EXPECT_EQ(form.log, (std::vector<std::string>{"Initialize", "Load", "QueryUnload 3", "Unload"}));
+  EXPECT_EQ(closedOn, std::this_thread::get_id());
+}
+
 TEST_F(FormsTest, ModalShowHoldsTheCallerUntilTheWindowIsHiddenOrUnloaded) {
   struct Case {
     const char* how;
@@ -603,6 +621,7 @@ TEST_F(FormsTest, ErrorsReachingTheDispatchAreReportedAndTheProgramCarriesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);
+    testing_support::ExpectUntrappedError(c.number);
     untrapped.clear();
     platform::ResetForTests();
     auto& form = Make("frmFaulty", [&](TestForm& f) {

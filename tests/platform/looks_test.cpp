@@ -276,7 +276,8 @@ TEST_F(LooksTest, DisabledTextIsGreyWhateverItsForeColour) {
 
 // An option group is one Tab stop, its selected option; arrows move within
 // it and select. A label's access key moves the focus to the next control
-// in tab order.
+// in tab order. A control that is no Tab stop takes the focus only by a
+// click.
 class TabTest : public PlatformTest {
  protected:
   void SetUp() override {
@@ -293,6 +294,7 @@ class TabTest : public PlatformTest {
       f.add(ControlKind::Label, "lblSpots", 120, 1500, 900, 300).setCaption("Sp&ots");
       f.add(ControlKind::Label, "lblNote", 1200, 1500, 900, 300).setCaption("note");
       f.add(ControlKind::ComboBox, "cboSpots", 120, 1900, 1200, 300);
+      f.add(ControlKind::TextBox, "txtShown", 1500, 1900, 1200, 300).setTabStop(false);
       f.add(ControlKind::CommandButton, "cmdLast", 120, 2400, 900, 375);
     });
     form_->control("optB").setValue(-1);
@@ -318,6 +320,24 @@ TEST_F(TabTest, TabVisitsEachControlOnceAndAnOptionGroupAtItsSelectedOption) {
   EXPECT_EQ(visited, (std::vector<std::string>{"cmdFirst", "optB", "cboSpots", "cmdLast", "cmdFirst"}));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(Focused(), "cmdLast");
+}
+
+TEST_F(TabTest, AControlThatIsNoTabStopIsPassedOverButTakesAClick) {
+  Control& shown = form_->control("txtShown");
+  EXPECT_FALSE(shown.tabStop());
+  WidgetOf(form_->control("cboSpots"))->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "cmdLast");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(Focused(), "cboSpots");
+  EXPECT_EQ(form_->nextTabStop(form_->control("cboSpots")), &form_->control("cmdLast"));
+  QTest::mouseClick(WidgetOf(shown), Qt::LeftButton);
+  EXPECT_EQ(Focused(), "txtShown");
+  // Back as a Tab stop, Tab stops there again.
+  shown.setTabStop(true);
+  WidgetOf(form_->control("cboSpots"))->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "txtShown");
 }
 
 TEST_F(TabTest, ArrowsMoveWithinTheGroupAndSelect) {

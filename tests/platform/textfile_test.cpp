@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +12,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
 
 int ErrorOf(const std::function<void()>& action) {
   try {
@@ -54,16 +58,27 @@ class TextFileOnDiskTest : public ::testing::Test {
     folder_ = fs::temp_directory_path() /
               (std::string("kenoplay_textfile_") + info->name() + "_" +
                std::to_string(std::random_device()()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    ResetFolder();
   }
   void TearDown() override {
+    TextFileWriter::SetStepHook(nullptr);
+    TextFileWriter::UseUnnamedScratchFiles(true);
     std::error_code ec;
     fs::remove_all(folder_, ec);
   }
+  void ResetFolder() const {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  // Whether the folder's file system has unnamed files.
+  bool UnnamedFilesOffered() const {
+    const int fd = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+  }
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
   // What the folder holds, sorted.
-  std::vector<std::string> Names() const {
+  Strings Names() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
@@ -261,66 +276,220 @@ TEST_F(TextFileOnDiskTest, ReplacingKeepsPermissionsAndLinks) {
   EXPECT_EQ(ErrorOf([&] { TextFileWriter w(PathOf("loop_a")); }), kPathFileAccessError);
 }
 
-TEST_F(TextFileOnDiskTest, ScratchFilesAreNeverSomeoneElses) {
-  const std::string target = PathOf("keno.plr");
-  const std::string victim = PathOf("victim.txt");
-  std::ofstream(target) << "old";
-  std::ofstream(victim) << "mine";
-  // Left by an interrupted write: plain files named as its scratch files go.
-  std::ofstream(PathOf("keno.plr.tmp.Ab3xY9")) << "partial";
-  std::ofstream(PathOf("keno.plr.tmp.000000")) << "partial";
-  // Not ours: other names, a link at a scratch name, a folder.
-  const std::vector<std::string> others = {"keno.plr.tmp",        "keno.plr.tmp.abc",     "keno.plr.tmp.abcdefg",
-                                           "keno.sav.tmp.abcdef", "xkeno.plr.tmp.abcdef", "keno.plr.tmp.ab-def"};
-  for (const auto& name : others) std::ofstream(PathOf(name)) << "other";
-  fs::create_symlink("victim.txt", PathOf("keno.plr.tmp.LinkEd"));
-  fs::create_directory(PathOf("keno.plr.tmp.Folder"));
-  {
-    TextFileWriter writer(target);
-    // Until the end nothing of the old file changes.
-    writer.WriteLine("1");
-    EXPECT_EQ(ReadBytes(target), "old");
-    writer.Close();
-  }
-  EXPECT_EQ(ReadBytes(target), "1\r\n");
-  EXPECT_EQ(ReadBytes(victim), "mine");
-  for (const auto& name : others) EXPECT_EQ(ReadBytes(PathOf(name)), "other") << name;
-  EXPECT_TRUE(fs::is_symlink(PathOf("keno.plr.tmp.LinkEd")));
-  EXPECT_TRUE(fs::is_directory(PathOf("keno.plr.tmp.Folder")));
-  EXPECT_FALSE(fs::exists(PathOf("keno.plr.tmp.Ab3xY9")));
-  EXPECT_FALSE(fs::exists(PathOf("keno.plr.tmp.000000")));
-
-  // A writer that is not closed leaves the old file whole and no scratch file.
-  const auto before = Names();
-  {
-    TextFileWriter writer(target);
-    writer.WriteLine("2");
-  }
-  EXPECT_EQ(ReadBytes(target), "1\r\n");
-  EXPECT_EQ(Names(), before);
+// The lines a save of `who` writes, and what the file then holds.
+void WriteAs(TextFileWriter& writer, const std::string& who) {
+  for (int i = 0; i < 9; ++i) writer.WriteLine(who + std::to_string(i));
+}
+std::string SavedBy(const std::string& who) {
+  std::string text;
+  for (int i = 0; i < 9; ++i) text += who + std::to_string(i) + "\r\n";
+  return text;
+}
+void Save(const std::string& path, const std::string& who) {
+  TextFileWriter writer(path);
+  WriteAs(writer, who);
+  writer.Close();
 }
 
-TEST_F(TextFileOnDiskTest, AWriteKilledHalfWayIsClearedByTheNextOne) {
-  const std::string target = PathOf("keno.sav");
-  std::ofstream(target) << "old";
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    TextFileWriter writer(target);
-    writer.WriteLine("1");
-    raise(SIGKILL);
-    _exit(0);
+TEST_F(TextFileOnDiskTest, ASaveTouchesNoOtherFile) {
+  const std::string target = PathOf("keno.plr");
+  const std::string victim = PathOf("victim.txt");
+  // The user's files, some named as a scratch file would be, a link and a
+  // folder at such names: a save leaves them all as they are.
+  const Strings others = {"keno.plr.tmp.Ab3xY9", "keno.plr.tmp.backup", "keno.plr.tmp", "keno.plr.tmp.abcdefg",
+                          "keno.sav.tmp.abcdef"};
+  for (bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed scratch file" : "named scratch file");
+    TextFileWriter::UseUnnamedScratchFiles(unnamed);
+    ResetFolder();
+    std::ofstream(target) << "old";
+    std::ofstream(victim) << "mine";
+    for (const auto& name : others) std::ofstream(PathOf(name)) << "other";
+    fs::create_symlink("victim.txt", PathOf("keno.plr.tmp.LinkEd"));
+    fs::create_directory(PathOf("keno.plr.tmp.Folder"));
+    const auto before = Names();
+    {
+      TextFileWriter writer(target);
+      WriteAs(writer, "new");
+      // Until the end nothing of the old file changes, and an unnamed
+      // scratch file is nowhere in the folder.
+      EXPECT_EQ(ReadBytes(target), "old");
+      EXPECT_EQ(Names().size(), before.size() + (unnamed && UnnamedFilesOffered() ? 0 : 1));
+      writer.Close();
+    }
+    EXPECT_EQ(ReadBytes(target), SavedBy("new"));
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(ReadBytes(victim), "mine");
+    for (const auto& name : others) EXPECT_EQ(ReadBytes(PathOf(name)), "other") << name;
+    EXPECT_TRUE(fs::is_symlink(PathOf("keno.plr.tmp.LinkEd")));
+    EXPECT_TRUE(fs::is_directory(PathOf("keno.plr.tmp.Folder")));
+
+    // A writer that is not closed leaves the old file whole and no scratch file.
+    {
+      TextFileWriter writer(target);
+      writer.WriteLine("2");
+    }
+    EXPECT_EQ(ReadBytes(target), SavedBy("new"));
+    EXPECT_EQ(Names(), before);
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(ReadBytes(target), "old");
-  ASSERT_EQ(Names().size(), 2u) << "the killed write left its scratch file";
-  TextFileWriter writer(target);
-  writer.WriteLine("2");
-  writer.Close();
-  EXPECT_EQ(ReadBytes(target), "2\r\n");
-  EXPECT_EQ(Names(), std::vector<std::string>{"keno.sav"});
+}
+
+// A kill -9 at any moment leaves the old file or the new one, whole. Only
+// between naming the scratch file and renaming it over the file, or while a
+// named scratch file is written, does the scratch file stay behind; nothing
+// removes it later, as nothing can tell it from a file of the user's.
+TEST_F(TextFileOnDiskTest, AWriteKilledAtAnyMomentLeavesAWholeFile) {
+  using Step = TextFileWriter::Step;
+  struct Case {
+    const char* what;
+    bool unnamed;
+    std::optional<Step> at;  // none: while the lines are written
+    bool replaced;
+    std::size_t leftBehind;
+  };
+  const std::vector<Case> cases = {
+      {"unnamed, writing", true, std::nullopt, false, 0},
+      {"unnamed, data on disk", true, Step::DataOnDisk, false, 0},
+      {"unnamed, named", true, Step::Named, false, 1},
+      {"unnamed, in place", true, Step::InPlace, true, 0},
+      {"named, writing", false, std::nullopt, false, 1},
+      {"named, data on disk", false, Step::DataOnDisk, false, 1},
+      {"named, in place", false, Step::InPlace, true, 0},
+  };
+  const std::string target = PathOf("keno.sav");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.unnamed && !UnnamedFilesOffered()) continue;
+    TextFileWriter::UseUnnamedScratchFiles(c.unnamed);
+    ResetFolder();
+    Save(target, "old");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      TextFileWriter::SetStepHook([&](Step step) {
+        if (step == c.at) raise(SIGKILL);
+      });
+      TextFileWriter writer(target);
+      WriteAs(writer, "new");
+      if (!c.at) raise(SIGKILL);
+      writer.Close();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadBytes(target), SavedBy(c.replaced ? "new" : "old"));
+    EXPECT_EQ(Names().size(), 1 + c.leftBehind);
+    // The next save works and leaves what it found.
+    Save(target, "next");
+    EXPECT_EQ(ReadBytes(target), SavedBy("next"));
+    EXPECT_EQ(Names().size(), 1 + c.leftBehind);
+  }
+}
+
+// A save that starts while another is under way, as the panel's Save does
+// when pressed again during the first one's waits: both succeed, and the
+// file holds the one put in place last.
+TEST_F(TextFileOnDiskTest, ASaveInsideAnotherBothSucceed) {
+  using Step = TextFileWriter::Step;
+  struct Case {
+    std::optional<Step> at;  // none: while the lines are written
+    const char* last;
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt, "outer"}, {Step::DataOnDisk, "outer"}, {Step::Named, "outer"}, {Step::InPlace, "inner"}};
+  const std::string target = PathOf("keno.plr");
+  for (bool unnamed : {true, false}) {
+    TextFileWriter::UseUnnamedScratchFiles(unnamed);
+    for (const auto& c : cases) {
+      if (!unnamed && c.at == Step::Named) continue;  // a named scratch file needs no naming
+      SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + ", inner at step " +
+                   std::to_string(c.at ? static_cast<int>(*c.at) : -1));
+      ResetFolder();
+      Save(target, "old");
+      bool inside = false;
+      const auto inner = [&] {
+        inside = true;
+        EXPECT_EQ(ErrorOf([&] { Save(target, "inner"); }), 0);
+      };
+      TextFileWriter::SetStepHook([&](Step step) {
+        if (step == c.at && !inside) inner();
+      });
+      EXPECT_EQ(ErrorOf([&] {
+                  TextFileWriter writer(target);
+                  WriteAs(writer, "outer");
+                  if (!c.at) inner();
+                  writer.Close();
+                }),
+                0);
+      TextFileWriter::SetStepHook(nullptr);
+      EXPECT_TRUE(inside);
+      EXPECT_EQ(ReadBytes(target), SavedBy(c.last));
+      EXPECT_EQ(Names(), Strings{"keno.plr"});
+    }
+  }
+}
+
+// Two programs saving one file over and over at once: no save fails, and the
+// file is always one of theirs, whole.
+TEST_F(TextFileOnDiskTest, TwoProgramsSavingAtOnceBothSucceed) {
+  constexpr int kSaves = 300;
+  const std::string target = PathOf("keno.plr");
+  for (bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed scratch file" : "named scratch file");
+    TextFileWriter::UseUnnamedScratchFiles(unnamed);
+    ResetFolder();
+    Save(target, "old");
+    std::vector<pid_t> children;
+    for (const char* who : {"first", "second"}) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        int failed = 0;
+        for (int i = 0; i < kSaves; ++i) {
+          failed += ErrorOf([&] { Save(target, who); }) != 0;
+          // Each save reads back whole, whoever saved last.
+          const std::string text = ReadBytes(target);
+          failed += text != SavedBy("first") && text != SavedBy("second");
+        }
+        _exit(failed == 0 ? 0 : 1);
+      }
+      children.push_back(child);
+    }
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed or a file was not whole";
+    }
+    const std::string text = ReadBytes(target);
+    EXPECT_TRUE(text == SavedBy("first") || text == SavedBy("second")) << text;
+    EXPECT_EQ(Names(), Strings{"keno.plr"});
+  }
+}
+
+// Only the permission bits go over to the new file, never setuid, setgid or
+// sticky; saved by root, the file keeps its owner and group.
+TEST_F(TextFileOnDiskTest, TheNewFileKeepsPermissionBitsAndOwner) {
+  const std::string target = PathOf("keno.plr");
+  const bool root = ::geteuid() == 0;
+  const std::vector<std::pair<mode_t, mode_t>> modes = {
+      {0640, 0640}, {0602, 0602}, {04755, 0755}, {02775, 0775}, {01666, 0666}, {07777, 0777}};
+  for (const auto& [before, after] : modes) {
+    SCOPED_TRACE(testing::Message() << std::oct << before);
+    std::ofstream(target) << "old";
+    if (root) {
+      ASSERT_EQ(::chown(target.c_str(), 1234, 5678), 0);
+    }
+    ASSERT_EQ(::chmod(target.c_str(), before), 0);
+    Save(target, "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, after);
+    if (root) {
+      EXPECT_EQ(info.st_uid, 1234u);
+      EXPECT_EQ(info.st_gid, 5678u);
+    }
+  }
 }
 
 // Whatever the file, reading it holds no more than a chunk: a field of any

@@ -436,7 +436,8 @@ TEST_F(NumberFilesTest, SavesLeaveReadOnlyFilesAndLinksAsTheyAre) {
   EXPECT_EQ(fs::status("keno.plr").permissions(), readOnly);
 
   // keno.sav is a link into a folder of the player's; a link planted at a
-  // scratch name and the leftover of a killed save lie beside the real file.
+  // scratch name and a file of the player's named like one lie beside the
+  // real file.
   fs::create_directory("saves");
   WriteFile("saves/mine.sav", "old");
   WriteFile("victim", "mine");
@@ -453,8 +454,48 @@ TEST_F(NumberFilesTest, SavesLeaveReadOnlyFilesAndLinksAsTheyAre) {
   std::vector<std::string> saves;
   for (const auto& e : fs::directory_iterator("saves")) saves.push_back(e.path().filename().string());
   std::sort(saves.begin(), saves.end());
-  EXPECT_EQ(saves, (Strings{"mine.sav", "mine.sav.tmp.Plant3"}));
+  EXPECT_EQ(saves, (Strings{"mine.sav", "mine.sav.tmp.Plant3", "mine.sav.tmp.k1ll3d"}));
+  EXPECT_EQ(ReadFile("saves/mine.sav.tmp.k1ll3d"), "1\r\n2\r\n");
   EXPECT_EQ(FolderEntries(), (Strings{"keno.plr", "keno.sav", "saves", "victim"}));
+}
+
+// The player's files named like scratch files stay through every save, and
+// Save Player pressed again during its own waits ends well both times.
+TEST_F(NumberFilesTest, SavesTouchNoOtherFileAndASaveDuringASaveSucceeds) {
+  ASSERT_TRUE(OpenPanel());
+  GiveState();
+  WriteFile("keno.sav.tmp.backup", "backup");
+  WriteFile("keno.plr.tmp.backup", "backup");
+  bool pressed = false;
+  onStatus = [&](const std::string& window, const std::string& text) {
+    if (window != "frmSecret" || pressed || text != "Writing player number: 3") return;
+    pressed = true;
+    PlayerMoney = 555;
+    Press("cmdSaveP");
+  };
+  ErrorNumber = 0;
+  Press("cmdSaveP");
+  Press("cmdSave");
+  ASSERT_TRUE(pressed);
+  auto writing = [](int from, int to) {
+    Strings texts;
+    for (int i = from; i <= to; ++i) texts.push_back("Writing player number: " + std::to_string(i));
+    return texts;
+  };
+  Strings shown{"Opening player numbers file"};
+  for (const Strings& part : {writing(1, 3), Strings{"Opening player numbers file"}, writing(1, 7),
+                              Strings{"Closing player numbers file"}, writing(4, 7),
+                              Strings{"Closing player numbers file"}})
+    shown.insert(shown.end(), part.begin(), part.end());
+  EXPECT_EQ(Strings(panelTexts.begin(), panelTexts.begin() + static_cast<long>(shown.size())), shown);
+  EXPECT_EQ(PanelStatus(), "Closing winning numbers file");
+  EXPECT_EQ(ErrorNumber, 0);
+  // The first save, put in place last, holds the money it took at its start.
+  EXPECT_EQ(ReadFile("keno.plr"), Lines({"100", "7", "3", "17", "22", "35", "48", "61", "80"}));
+  EXPECT_EQ(ReadFile("keno.sav"), NumberLines(kWinning));
+  EXPECT_EQ(ReadFile("keno.sav.tmp.backup"), "backup");
+  EXPECT_EQ(ReadFile("keno.plr.tmp.backup"), "backup");
+  EXPECT_EQ(FolderEntries(), (Strings{"keno.plr", "keno.plr.tmp.backup", "keno.sav", "keno.sav.tmp.backup"}));
 }
 
 }  // namespace

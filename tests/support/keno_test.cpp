@@ -11,13 +11,15 @@ namespace testing_support {
 
 namespace {
 
-struct MissingNameCheck {
-  bool expected = false;
+// What the running test announced and what it met.
+struct FaultCheck {
+  bool missingNamesExpected = false;
   std::vector<std::string> names;
+  std::vector<int> announcedErrors;
 };
 
-MissingNameCheck& Check() {
-  static MissingNameCheck check;
+FaultCheck& Check() {
+  static FaultCheck check;
   return check;
 }
 
@@ -30,23 +32,30 @@ const char* KindOf(platform::MissingName what) {
   return "name";
 }
 
-// Starts every test with the switch off and nothing recorded.
-class MissingNameListener : public ::testing::EmptyTestEventListener {
+// Starts every test with nothing announced and nothing recorded.
+class FaultCheckListener : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override { Check() = {}; }
 };
 
 }  // namespace
 
-void ExpectMissingNames(bool expected) { Check().expected = expected; }
+void ExpectMissingNames(bool expected) { Check().missingNamesExpected = expected; }
 
 const std::vector<std::string>& MissingNames() { return Check().names; }
 
-void CheckMissingNames() {
+void ExpectUntrappedError(int number) { Check().announcedErrors.push_back(number); }
+
+void CheckMissingNamesAndUntrappedErrors() {
   platform::SetMissingNameHook([](platform::MissingName what, const std::string& name) {
     Check().names.push_back(name);
-    if (!Check().expected) ADD_FAILURE() << "No such " << KindOf(what) << ": " << name;
+    if (!Check().missingNamesExpected) ADD_FAILURE() << "No such " << KindOf(what) << ": " << name;
   });
-  ::testing::UnitTest::GetInstance()->listeners().Append(new MissingNameListener);
+  platform::SetUntrappedErrorHook([](const platform::RuntimeError& e) {
+    const auto& announced = Check().announcedErrors;
+    if (std::find(announced.begin(), announced.end(), e.number()) == announced.end())
+      ADD_FAILURE() << "Untrapped error # " << e.number() << ", " << e.description() << " (" << e.source() << ")";
+  });
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FaultCheckListener);
 }
 
 void ResetEngine() { app::ResetProgramState(); }

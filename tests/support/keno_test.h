@@ -58,8 +58,12 @@ class KenoTest : public ::testing::Test {
 void ExpectMissingNames(bool expected = true);
 // The names the look-ups missed during the running test ("Keno.cmdNothing").
 const std::vector<std::string>& MissingNames();
-// Installs the check for every test of the program (called by main).
-void CheckMissingNames();
+// Every run-time error that leaves an event handler untrapped fails the
+// running test, naming it, unless the test announced its number first (once
+// for the rest of the test; forgotten at the next test).
+void ExpectUntrappedError(int number);
+// Installs both checks for every test of the program (called by main).
+void CheckMissingNamesAndUntrappedErrors();
 
 // Resets every engine variable to its program-start value.
 void ResetEngine();

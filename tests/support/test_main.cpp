@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   window::RegisterForms();
   ::testing::InitGoogleTest(&argc, argv);
-  testing_support::CheckMissingNames();
+  testing_support::CheckMissingNamesAndUntrappedErrors();
   return RUN_ALL_TESTS();
 }

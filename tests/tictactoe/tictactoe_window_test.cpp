@@ -1,7 +1,9 @@
 // The tic tac toe window: its winner test on its squares, its opening and New Game with
 // their texts and waits, the modes and the computer box, Clear Board, the
 // statistics, the delay bar, the hide buttons and closing.
+#include <QImage>
 #include <QScrollBar>
+#include <QWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -276,6 +278,7 @@ TEST_F(TicTacToeWindowTest, TurnsAndSquares) {
   EXPECT_EQ(w.SquareEmpty(4), keno::kTrue);
 
   // An index outside the board is a run-time error, not a read beside it.
+  testing_support::ExpectUntrappedError(platform::kSubscriptOutOfRange);
   for (keno::Int16 bad : {keno::Int16{-1}, keno::Int16{9}, keno::Int16{-32768}}) {
     keno::ResetErrorRecord();
     EXPECT_TRUE(Run([&] { w.SquareEmpty(bad); }));
@@ -541,6 +544,29 @@ TEST_F(TicTacToeWindowTest, ButtonsReportEveryPressButClickOnlyOnTheLeft) {
   QTest::mouseClick(native, Qt::LeftButton, Qt::ControlModifier);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(presses, (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}}));
+}
+
+// The narrow Hide buttons ran their captions under the bevel at both ends:
+// no button's caption has a pixel on its face's edge columns.
+TEST_F(TicTacToeWindowTest, NoButtonCaptionRunsUnderItsBevel) {
+  Open();
+  TicTacToeWindow& w = Game();
+  int checked = 0;
+  for (int i = 0; i < w.controlCount(); ++i) {
+    platform::Control& c = w.controlAt(i);
+    QWidget* widget = platform::WidgetOf(c);
+    // The focused and the default button wear their outline and focus mark.
+    if (c.kind() != platform::ControlKind::CommandButton || !c.visible() || c.isDefault() || widget->hasFocus())
+      continue;
+    SCOPED_TRACE(c.name() + " " + c.caption());
+    const QImage image = widget->grab().toImage();
+    int atEdges = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+      for (int x : {2, image.width() - 3}) atEdges += image.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_EQ(atEdges, 0);
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
 }
 
 TEST_F(TicTacToeWindowTest, TheGridLinesLieInTheBoardFrame) {

@@ -133,6 +133,7 @@ TEST_F(KeypadTest, KeysReachNoClosedOwner) {
 }
 
 TEST_F(KeypadTest, ATargetOnAWindowThatOwnsNoKeypadIsARuntimeError) {
+  testing_support::ExpectUntrappedError(platform::kNotSupported);
   window::SetKeypadTarget(&KenoControl("txtPattern"));
   Press("E");
   EXPECT_EQ(ErrorNumber, platform::kNotSupported);

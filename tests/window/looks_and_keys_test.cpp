@@ -13,7 +13,6 @@
 #include <set>
 #include <string>
 
-#include "engine/game.h"
 #include "engine/pattern.h"
 #include "engine/results.h"
 #include "platform/app.h"
@@ -94,23 +93,22 @@ TEST_F(LooksAndKeysTest, TabReachesEveryControlAndEachOptionGroupIsOneStop) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.push_back(Focused());
   }
-  // The pattern box, just before Quickplay, hands the focus on to it.
+  // The pattern box, just before Quickplay, is no Tab stop.
   const std::vector<std::string> order{"cmdQuickpick", "cmdDisplay", "optNumberPick", "optPlayerNum",
                                        "cmdRules",     "cmdPatternPlay", "cmdCommandShell", "cmdInput",
                                        "cboSpots",     "cmdQuickplay", "cmdPlay", "cmdDispMatches", "cmdQuit",
                                        "cmdQuickpick"};
   EXPECT_EQ(visited, order);
-  // Back from the Spots list to the first control, every stop again.
-  C("cboSpots").setFocus();
+  // Shift+Tab goes back through every stop, past the pattern box too.
   std::vector<std::string> back{Focused()};
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 13; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     back.push_back(Focused());
   }
-  EXPECT_EQ(back, std::vector<std::string>(order.rbegin() + 5, order.rend()));
+  EXPECT_EQ(back, std::vector<std::string>(order.rbegin(), order.rend()));
 }
 
-// In every window Tab and Shift+Tab each reach every control that can take
+// In every window Tab and Shift+Tab each reach every Tab stop that can take
 // the focus (an option group at one of its options), whatever stops the
 // window's own handlers add on the way.
 TEST_F(LooksAndKeysTest, TabAndShiftTabReachEveryFocusableControlOfEveryWindow) {
@@ -128,16 +126,12 @@ TEST_F(LooksAndKeysTest, TabAndShiftTabReachEveryFocusableControlOfEveryWindow) 
                                                                               : c.name();
     };
     for (platform::Control* c : form.tabOrder()) {
-      if (!form.canFocus(*c) || c->onGotFocus) continue;  // a handler may send the focus on at once
+      if (!form.canFocus(*c) || !c->tabStop()) continue;
       stops.insert(stopOf(*c));
       if (!first) first = c;
     }
     if (!first) continue;
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-      // The main window's pattern box sends the focus on to Quickplay, just
-      // after it, so Shift+Tab from Quickplay comes back there; the test of
-      // its tab order above goes back as far as Shift+Tab goes.
-      if (key == Qt::Key_Backtab && std::string_view(name) == "Keno") continue;
       ASSERT_TRUE(Run([&] { first->setFocus(); }));
       std::set<std::string> reached;
       for (int i = 0; i < 3 * form.controlCount(); ++i) {

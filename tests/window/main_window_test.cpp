@@ -283,6 +283,9 @@ TEST_F(MainWindowTest, ThePatternBoxPassesTheFocusToQuickplay) {
   QApplication::setActiveWindow(platform::WindowOf(Keno()));
   W("txtPattern")->setFocus();
   EXPECT_TRUE(C("cmdQuickplay").hasFocus());
+  C("cmdPlay").setFocus();
+  QTest::mouseClick(W("txtPattern"), Qt::LeftButton);
+  EXPECT_TRUE(C("cmdQuickplay").hasFocus()) << "a click into it too";
 }
 
 // ---- Timers, simulation and options ---------------------------------------------------------

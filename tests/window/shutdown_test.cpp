@@ -6,8 +6,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <csignal>
-
 #include "engine/busy.h"
 #include "engine/game_state.h"
 #include "engine/status.h"
@@ -195,7 +193,7 @@ TEST_F(TerminationNoticeTest, ASecondSigtermClosesTheNoticeAtOnceAndStacksNoBox)
   QObject::connect(&again, &QTimer::timeout, [&] {
     if (ticksWithABox > 0 && sent < 2) {
       ++sent;
-      std::raise(SIGTERM);
+      platform::SimulateTaskManagerClose();
     }
   });
   again.start();
@@ -219,7 +217,7 @@ TEST_F(TerminationNoticeTest, ASecondSigtermEndsTheProgramAtOnceWhateverBoxIsOpe
       if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++up;
     if (up == sent + 1 && sent < 2) {
       if (++sent == 2) boxesUpAtSecond = up;
-      std::raise(SIGTERM);
+      platform::SimulateTaskManagerClose();
     }
   });
   again.start();
@@ -236,7 +234,7 @@ TEST_F(TerminationNoticeTest, ASecondSigtermEndsTheProgramAtOnceWhateverBoxIsOpe
 TEST_F(ShutdownTest, ASecondSigtermInTheLastWaitsEndsTheProgramThere) {
   ASSERT_TRUE(StartGame());
   onCaption = [](const platform::Control& c, const std::string& text) {
-    if (c.name() == "lblStatus" && text == "Deallocating resources...") std::raise(SIGTERM);
+    if (c.name() == "lblStatus" && text == "Deallocating resources...") platform::SimulateTaskManagerClose();
   };
   platform::SimulateTaskManagerClose();
   EXPECT_TRUE(RunUntilEnded());

@@ -287,6 +287,7 @@ TEST_F(StartupScreensTest, TheGesturesDecideWhichWindowsFollow) {
 
 TEST_F(StartupScreensTest, WithoutTheTicTacToeGameTheSecretGestureFailsByName) {
   testing_support::ExpectMissingNames();
+  testing_support::ExpectUntrappedError(platform::kControlNotFound);
   platform::RegisterForm("frmTicTacToe", nullptr);
   ShowIntro();
   auto gesture = [](platform::Form& f) { QTest::mouseClick(Surface(f), Qt::LeftButton, kAllThree, QPoint(5, 5)); };
