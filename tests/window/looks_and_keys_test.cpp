@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -185,6 +186,19 @@ TEST_F(LooksAndKeysTest, TheSpotsListDropsBelowItsBox) {
   ASSERT_TRUE(list->isVisible());
   EXPECT_GE(list->geometry().top(), spots->mapToGlobal(QPoint(0, spots->height())).y() - 1);
   spots->hidePopup();
+}
+
+// The Spots list's field is the window colour from the start, as a text
+// box's is, and navy once the list has the focus. Read right of its text.
+TEST_F(LooksAndKeysTest, TheSpotsFieldIsWhiteAtStartAndNavyWithTheFocus) {
+  Activate();
+  auto field = [&] {
+    const QImage spots = WidgetOf(C("cboSpots"))->grab().toImage();
+    return spots.pixelColor(spots.width() * 3 / 4, spots.height() / 2);
+  };
+  EXPECT_EQ(field(), QColor(255, 255, 255));
+  C("cboSpots").setFocus();
+  EXPECT_EQ(field(), QColor(0, 0, 128));
 }
 
 TEST_F(LooksAndKeysTest, TheSpotsLabelsAccessKeyMovesTheFocusToTheSpotsList) {
