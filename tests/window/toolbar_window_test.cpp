@@ -147,8 +147,8 @@ TEST_F(ToolbarWindowTest, ThePicturesAndTheBarShowOnlyThePlatformsSixteenColours
   EXPECT_EQ(strays, 0) << "the bar as shown: its buttons' edges and pictures, unsmoothed";
 }
 
-// Every button stands raised in the 2-pixel edge of a command button, the
-// mouse over it or not, and is sunken while it is held down.
+// Every button stands raised in the 2-pixel edge of a command button, not
+// flat with an edge only under the mouse, and is sunken while held down.
 TEST_F(ToolbarWindowTest, EveryButtonIsRaisedAndSunkenWhileHeldDown) {
   const QColor white(255, 255, 255), face(192, 192, 192), grey(128, 128, 128), black(0, 0, 0);
   struct Edge {
