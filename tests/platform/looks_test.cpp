@@ -1,7 +1,8 @@
 // How the layer draws and takes keys as the platform the game was made for
-// did: the classic 3-D look in the standard colours, fonts with the named
-// font's metrics, frames, back colours, the disabled look, message and input
-// boxes, option groups, tab order, access keys and the menu bar's keys.
+// did: the classic 3-D look in the standard colours, drop-down list fields
+// and option circles, fonts with the named font's metrics, frames, back
+// colours, the disabled look, message and input boxes, option groups, tab
+// order, access keys and the menu bar's keys.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontInfo>

@@ -1,6 +1,7 @@
 // What a person sees and types in the game's windows: the results window's
-// lines, the colours of a verdict, the main window's tab order, access keys,
-// Esc with a menu open, the default button and the icon.
+// lines, the colours of a verdict, the Spots list's field, the main window's
+// tab order, access keys, Esc with a menu open, the default button and the
+// icon.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>

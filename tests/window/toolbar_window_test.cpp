@@ -1,6 +1,7 @@
 // The toolbar window: opened and closed from the menu and its close box,
-// its buttons pressing the main window's commands, the refusals while a
-// game or the simulation runs, and Quit.
+// its raised buttons and their pictures in the platform's 16 colours, the
+// buttons pressing the main window's commands, the refusals while a game or
+// the simulation runs, and Quit.
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
