@@ -10,12 +10,72 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 #include "platform/native.h"
 
 namespace platform {
 
 namespace {
+
+// The default button's outline runs round its outermost pixels.
+void DrawDefaultOutline(const QStyleOption& option, QPainter& p) {
+  p.save();
+  p.setPen(option.palette.shadow().color());
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(option.rect.adjusted(0, 0, -1, -1));
+  p.restore();
+}
+
+// An option button's circle as the platform drew it, pixel by pixel with no
+// smoothing: the outer ring dark grey above and left, white below and right;
+// the inner ring black and light grey; the window colour inside (the face
+// while pressed or disabled); the dot (x) in the text colour when selected.
+void DrawOptionCircle(const QStyleOption& option, QPainter& p) {
+  static constexpr int kSize = 12;
+  static constexpr const char* kCircle[kSize] = {
+      "....dddd....",  //
+      "..ddkkkkdd..",  //
+      ".dkkwwwwkkl.",  //
+      ".dkwwwwwwml.",  //
+      "dkwwwxxwwwml",  //
+      "dkwwxxxxwwml",  //
+      "dkwwxxxxwwml",  //
+      "dkwwwxxwwwml",  //
+      ".dkwwwwwwml.",  //
+      ".dkmwwwwmml.",  //
+      "..llmmmmll..",  //
+      "....llll....",  //
+  };
+  const QPalette& pal = option.palette;
+  const bool plain = (option.state & QStyle::State_Enabled) && !(option.state & QStyle::State_Sunken);
+  const QColor inside = plain ? pal.base().color() : pal.button().color();
+  const bool on = option.state & QStyle::State_On;
+  auto colour = [&](char c) {
+    switch (c) {
+      case 'd': return pal.dark().color();
+      case 'l': return pal.light().color();
+      case 'k': return pal.shadow().color();
+      case 'm': return pal.midlight().color();
+      case 'x': return on ? pal.text().color() : inside;
+      default: return inside;
+    }
+  };
+  const int left = option.rect.x() + (option.rect.width() - kSize) / 2;
+  const int top = option.rect.y() + (option.rect.height() - kSize) / 2;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (int y = 0; y < kSize; ++y) {
+    const char* row = kCircle[y];
+    for (int x = 0; x < kSize;) {
+      int end = x + 1;
+      while (end < kSize && row[end] == row[x]) ++end;
+      if (row[x] != '.') p.fillRect(QRect(left + x, top + y, end - x, 1), colour(row[x]));
+      x = end;
+    }
+  }
+  p.restore();
+}
 
 class ClassicStyle : public QProxyStyle {
  public:
@@ -70,18 +130,31 @@ class ClassicStyle : public QProxyStyle {
                           chosen ? QPalette::HighlightedText : QPalette::ButtonText);
   }
 
-  // The default button's outline runs round its outermost pixels.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element != PE_FrameDefaultButton) {
-      QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+      case PE_FrameDefaultButton: DrawDefaultOutline(*option, *painter); return;
+      case PE_IndicatorRadioButton: DrawOptionCircle(*option, *painter); return;
+      default: QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+  }
+
+  // A drop-down list's field is the window colour (the face while disabled)
+  // in the sunken edge of a text box; the button, the highlight behind the
+  // text while the list has the focus and the text are the base style's.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control != CC_ComboBox || !combo || combo->editable || !combo->frame ||
+        !(combo->subControls & SC_ComboBoxFrame)) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
       return;
     }
-    painter->save();
-    painter->setPen(option->palette.shadow().color());
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-    painter->restore();
+    const QBrush& field = combo->palette.brush(combo->state & State_Enabled ? QPalette::Base : QPalette::Button);
+    qDrawWinPanel(painter, combo->rect, combo->palette, true, &field);
+    QStyleOptionComboBox rest = *combo;
+    rest.subControls &= ~SC_ComboBoxFrame;
+    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
   }
 };
 

@@ -30,9 +30,9 @@ PaintCache::Face* PaintCache::faceFor(const QWidget& w, const Look& look) {
   return nullptr;
 }
 
-// A widget that fills its background has it under the face too: what the
-// widget draws over it (the smoothed circle of an option button) blends with
-// it exactly as when drawn on the screen.
+// A widget that fills its background has it under the face too: whatever
+// the widget draws over it with some transparency blends with it exactly as
+// when drawn on the screen.
 void PaintCache::begin(QPainter& p, Face& face, const QWidget& w) {
   if (face.pixmap.size() != w.size()) face.pixmap = QPixmap(w.size());
   const QPalette& pal = w.palette();

@@ -12,9 +12,10 @@ namespace platform {
 
 namespace {
 
-// A row of flat picture buttons and separators from the toolbar's top left,
-// sized as the toolbars of the desktop the game was made for: a button is
-// its picture and 7 by 6 pixels more, a separator 8 pixels wide.
+// A row of picture buttons and separators from the toolbar's top left,
+// drawn and sized as the toolbars of the desktop the game was made for:
+// every button raised in the 2-pixel edge of a command button (sunken while
+// pressed), its picture and 7 by 6 pixels more; a separator 8 pixels wide.
 class ToolbarWidget : public QWidget, public Mirror {
  public:
   explicit ToolbarWidget(QWidget* parent) : QWidget(parent) {
@@ -59,7 +60,7 @@ class ToolbarWidget : public QWidget, public Mirror {
         button->setIcon(QIcon(picture));
         button->setIconSize(size);
         button->setFixedSize(size.width() + 7, size.height() + 6);
-        button->setAutoRaise(true);
+        button->setAutoRaise(false);
         button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(Q(b.key));
         button->setToolTip(Q(b.toolTip));

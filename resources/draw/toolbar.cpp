@@ -1,132 +1,124 @@
 // Draws the eight pictures of the toolbar window's buttons, 32 by 32 on a
 // transparent ground: toolbar_1.png (Quickpick) to toolbar_8.png (Quit).
+// As the toolbar pictures of the platform the game was made for, they are
+// drawn pixel for pixel in its 16 colours: no smoothing, no blend.
 //   draw_toolbar [FOLDER]   (default resources/pictures)
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
+#include <QPolygon>
 #include <QString>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
 constexpr int kSize = 32;
-const QColor kInk(40, 40, 40);
 
-void Outline(QPainter& p, double width = 1.5) { p.setPen(QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
+// The colours of the platform's 16-colour palette that the pictures use.
+const QColor kBlack(0, 0, 0), kGreen(0, 128, 0), kNavy(0, 0, 128), kSilver(192, 192, 192), kGrey(128, 128, 128),
+    kRed(255, 0, 0), kLime(0, 255, 0), kYellow(255, 255, 0), kBlue(0, 0, 255), kWhite(255, 255, 255);
+
+// Shapes are outlined in black, one pixel wide.
+void Outlined(QPainter& p, const QColor& fill) {
+  p.setPen(QPen(kBlack, 1));
+  p.setBrush(fill);
+}
+
+// A box whose black edge runs from r's top left to its bottom right, its
+// corner pixels left out so that it reads as rounded.
+void RoundedBox(QPainter& p, const QRect& r, const QColor& fill) {
+  p.fillRect(r.adjusted(1, 1, -1, -1), fill);
+  p.setPen(QPen(kBlack, 1));
+  p.drawLine(r.left() + 1, r.top(), r.right() - 1, r.top());
+  p.drawLine(r.left() + 1, r.bottom(), r.right() - 1, r.bottom());
+  p.drawLine(r.left(), r.top() + 1, r.left(), r.bottom() - 1);
+  p.drawLine(r.right(), r.top() + 1, r.right(), r.bottom() - 1);
+}
+
+// A round mark four pixels across, its corners left out, from (x, y).
+void Dot(QPainter& p, int x, int y, const QColor& colour) {
+  p.fillRect(QRect(x + 1, y, 2, 4), colour);
+  p.fillRect(QRect(x, y + 1, 4, 2), colour);
+}
 
 // Quickpick: a keno ticket with three numbers marked.
 void Quickpick(QPainter& p) {
-  Outline(p);
-  p.setBrush(QColor(255, 250, 225));
-  p.drawRoundedRect(QRectF(4.5, 3.5, 23, 25), 2, 2);
-  p.setPen(Qt::NoPen);
+  RoundedBox(p, QRect(QPoint(4, 3), QPoint(27, 28)), kWhite);
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) {
+      const int x = 8 + col * 5, y = 8 + row * 5;
       const bool marked = (row == 0 && col == 2) || (row == 2 && col == 0) || (row == 3 && col == 3);
-      p.setBrush(marked ? QColor(0, 128, 0) : QColor(190, 180, 150));
-      p.drawEllipse(QPointF(9 + col * 4.7, 8.5 + row * 5.2), marked ? 2.2 : 1.3, marked ? 2.2 : 1.3);
+      if (marked) Dot(p, x - 1, y - 1, kGreen);
+      else p.fillRect(QRect(x, y, 2, 2), kGrey);
     }
 }
 
 // Quickplay: a lightning bolt.
 void Quickplay(QPainter& p) {
-  const QPolygonF bolt({{19, 2}, {7, 18}, {15, 18}, {11, 30}, {25, 12}, {17, 12}, {21, 2}});
-  Outline(p);
-  p.setBrush(QColor(255, 210, 0));
-  p.drawPolygon(bolt);
+  Outlined(p, kYellow);
+  p.drawPolygon(QPolygon({{19, 2}, {7, 18}, {15, 18}, {11, 30}, {25, 12}, {17, 12}, {21, 2}}));
 }
 
 // Input: a keypad of nine keys.
 void Input(QPainter& p) {
-  Outline(p);
-  p.setBrush(QColor(120, 120, 130));
-  p.drawRoundedRect(QRectF(4.5, 2.5, 23, 27), 3, 3);
-  p.setPen(QPen(kInk, 1));
+  RoundedBox(p, QRect(QPoint(4, 2), QPoint(28, 29)), kGrey);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
-      p.setBrush(row == 2 && col == 2 ? QColor(0, 150, 0) : QColor(235, 235, 235));
-      p.drawRect(QRectF(7.5 + col * 6.3, 6.5 + row * 7.5, 4.6, 5.2));
+      Outlined(p, row == 2 && col == 2 ? kGreen : kWhite);
+      p.drawRect(QRect(QPoint(7 + col * 7, 5 + row * 8), QPoint(11 + col * 7, 10 + row * 8)));
     }
 }
 
 // Display: a screen that shows lines of numbers.
 void Display(QPainter& p) {
-  Outline(p);
-  p.setBrush(QColor(200, 200, 205));
-  p.drawRect(QRectF(2.5, 3.5, 27, 20));
-  p.setBrush(QColor(10, 30, 110));
-  p.drawRect(QRectF(5.5, 6.5, 21, 14));
-  p.setBrush(QColor(200, 200, 205));
-  p.drawRect(QRectF(12.5, 23.5, 7, 3));
-  p.drawRect(QRectF(8.5, 26.5, 15, 3));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(120, 255, 120));
-  const double widths[] = {14, 9, 12};
-  for (int i = 0; i < 3; ++i) p.drawRect(QRectF(8, 8.5 + i * 4, widths[i], 2));
+  Outlined(p, kSilver);
+  p.drawRect(QRect(QPoint(13, 23), QPoint(19, 26)));
+  p.drawRect(QRect(QPoint(8, 26), QPoint(23, 29)));
+  p.drawRect(QRect(QPoint(2, 3), QPoint(29, 23)));
+  Outlined(p, kNavy);
+  p.drawRect(QRect(QPoint(5, 6), QPoint(26, 20)));
+  const int widths[] = {14, 9, 12};
+  for (int i = 0; i < 3; ++i) p.fillRect(QRect(8, 9 + i * 4, widths[i], 2), kLime);
 }
 
 // Play: a green round button with a white triangle.
 void Play(QPainter& p) {
-  Outline(p);
-  p.setBrush(QColor(20, 150, 40));
-  p.drawEllipse(QPointF(16, 16), 13.5, 13.5);
+  Outlined(p, kGreen);
+  p.drawEllipse(QRect(QPoint(2, 2), QPoint(29, 29)));
   p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawPolygon(QPolygonF({{12, 8.5}, {24, 16}, {12, 23.5}}));
+  p.setBrush(kWhite);
+  p.drawPolygon(QPolygon({{12, 8}, {24, 16}, {12, 24}}));
 }
 
 // Matches: two balls that overlap, and a tick.
 void Matches(QPainter& p) {
-  Outline(p);
-  p.setBrush(QColor(250, 200, 40));
-  p.drawEllipse(QPointF(11, 13), 8.5, 8.5);
-  p.setBrush(QColor(70, 130, 230));
-  p.drawEllipse(QPointF(20, 13), 8.5, 8.5);
-  p.setPen(QPen(QColor(0, 120, 0), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  Outlined(p, kYellow);
+  p.drawEllipse(QRect(QPoint(2, 4), QPoint(19, 21)));
+  Outlined(p, kBlue);
+  p.drawEllipse(QRect(QPoint(11, 4), QPoint(28, 21)));
+  p.setPen(QPen(kGreen, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(Qt::NoBrush);
-  QPainterPath tick;
-  tick.moveTo(8, 23);
-  tick.lineTo(13, 28);
-  tick.lineTo(25, 19);
-  p.drawPath(tick);
+  p.drawPolyline(QPolygon({{8, 23}, {13, 28}, {25, 19}}));
 }
 
 // Status: the black status line with its white text, and a switch below it.
 void Status(QPainter& p) {
-  Outline(p);
-  p.setBrush(Qt::black);
-  p.drawRect(QRectF(1.5, 5.5, 29, 11));
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  const double widths[] = {6, 4, 8};
-  double x = 4;
-  for (double w : widths) {
-    p.drawRect(QRectF(x, 10, w, 2));
+  p.fillRect(QRect(QPoint(1, 5), QPoint(30, 16)), kBlack);
+  int x = 4;
+  for (int w : {6, 4, 8}) {
+    p.fillRect(QRect(x, 10, w, 2), kWhite);
     x += w + 2;
   }
-  Outline(p);
-  p.setBrush(QColor(210, 210, 210));
-  p.drawRoundedRect(QRectF(8.5, 20.5, 15, 8), 4, 4);
-  p.setBrush(QColor(20, 150, 40));
-  p.drawEllipse(QPointF(19.5, 24.5), 3.2, 3.2);
+  RoundedBox(p, QRect(QPoint(8, 20), QPoint(23, 28)), kWhite);
+  Outlined(p, kGreen);
+  p.drawEllipse(QRect(QPoint(16, 21), QPoint(21, 26)));
 }
 
 // Quit: a red stop sign with a white bar.
 void Quit(QPainter& p) {
-  QPolygonF octagon;
-  for (int i = 0; i < 8; ++i) {
-    const double a = (22.5 + 45.0 * i) * M_PI / 180.0;
-    octagon << QPointF(16 + 14 * std::cos(a), 16 + 14 * std::sin(a));
-  }
-  Outline(p);
-  p.setBrush(QColor(200, 20, 20));
-  p.drawPolygon(octagon);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(7, 13.5, 18, 5));
+  Outlined(p, kRed);
+  p.drawPolygon(QPolygon({{10, 2}, {21, 2}, {29, 10}, {29, 21}, {21, 29}, {10, 29}, {2, 21}, {2, 10}}));
+  p.fillRect(QRect(QPoint(7, 14), QPoint(24, 17)), kWhite);
 }
 
 }  // namespace
@@ -140,7 +132,7 @@ int main(int argc, char** argv) {
     QImage image(kSize, kSize, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     draw(painter);
     painter.end();
     const QString file = QStringLiteral("%1/toolbar_%2.png").arg(folder).arg(++number);

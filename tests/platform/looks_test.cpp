@@ -1,7 +1,9 @@
 // How the layer draws and takes keys as the platform the game was made for
-// did: the classic 3-D look in the standard colours, fonts with the named
-// font's metrics, frames, back colours, the disabled look, message and input
-// boxes, option groups, tab order, access keys and the menu bar's keys.
+// did: the classic 3-D look in the standard colours, drop-down list fields
+// and option circles, fonts with the named font's metrics, frames, back
+// colours, the disabled look, message and input boxes, option groups, tab
+// order, access keys, the menu bar's keys and its chosen title, and a
+// list's focus with nothing chosen.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -16,6 +18,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -134,6 +138,124 @@ TEST_F(LooksTest, AProgressBarFillsWithBlocksUpToItsValue) {
   EXPECT_GT(gaps, 0) << "the face between them";
   EXPECT_GT(lastNavy, bar.width() / 2 - 10);
   EXPECT_LT(lastNavy, bar.width() / 2 + 4) << "nothing past the value";
+}
+
+// A drop-down list's field is the window colour, navy while the list has
+// the focus (its text white on it), the face while disabled, and the
+// control's back colour where one is set. Read at the right of the field,
+// away from the text, and left of the drop button.
+TEST_F(LooksTest, ADropDownListsFieldIsWhiteAndNavyWithTheFocus) {
+  struct Case {
+    const char* state;
+    QColor field;
+  };
+  const Case cases[] = {
+      {"at start", kWhite},
+      {"focused", QColor(0, 0, 128)},
+      {"disabled", kFace},
+      {"green", QColor(0, 128, 0)},
+  };
+  auto& form = Make("frmSpots", [](TestForm& f) {
+    f.add(ControlKind::CommandButton, "cmdFirst", 120, 120, 900, 375);
+    Control& spots = f.add(ControlKind::ComboBox, "cboSpots", 120, 600, 1575, 315);
+    for (const char* s : {"1", "2", "3"}) spots.addItem(s);
+    spots.setListIndex(0);
+  });
+  form.show();
+  QApplication::setActiveWindow(WindowOf(form));
+  Control& spots = form.control("cboSpots");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    const std::string_view state = c.state;
+    if (state == "focused") spots.setFocus();
+    if (state == "disabled") {
+      form.control("cmdFirst").setFocus();
+      spots.setEnabled(false);
+    }
+    if (state == "green") {
+      spots.setEnabled(true);
+      spots.setBackColor(platform::Rgb(0, 128, 0));
+    }
+    const QImage field = Grab(WidgetOf(spots));
+    const int w = field.width(), h = field.height();
+    EXPECT_EQ(At(field, 0, 0), kShadow) << "the sunken edge of a text box";
+    EXPECT_EQ(At(field, 1, 1), kBlack);
+    EXPECT_EQ(At(field, w - 1, h - 1), kWhite);
+    for (const QPoint p : {QPoint(w * 3 / 5, h / 2), QPoint(w * 3 / 4, h / 2), QPoint(w * 3 / 4, 4)})
+      EXPECT_EQ(At(field, p.x(), p.y()), c.field) << p.x() << "," << p.y();
+    if (state != "focused") continue;
+    std::set<QRgb> text;  // what the left of the field holds besides the navy
+    for (int y = 4; y < h - 4; ++y)
+      for (int x = 4; x < w / 4; ++x)
+        if (At(field, x, y) != c.field) text.insert(field.pixel(x, y));
+    EXPECT_EQ(text, std::set<QRgb>{kWhite.rgb()}) << "white text on the navy";
+  }
+}
+
+// An option button's circle is drawn as the platform drew it: 12 pixels
+// across without smoothing, its outer ring dark grey above and left and
+// white below and right, its inner ring black and light grey, white inside
+// (the face while disabled), and the black dot only when selected (grey
+// while disabled). Around it, the control's back colour.
+TEST_F(LooksTest, AnOptionButtonsCircleIsCrispInTheFour3DColoursWithTheDotWhenSelected) {
+  const QColor green(0, 128, 0);
+  struct Case {
+    const char* name;
+    bool selected, enabled;
+    QColor back, inside, dot;
+  };
+  const Case cases[] = {
+      {"optOn", true, true, kFace, kWhite, kBlack},     {"optOff", false, true, kFace, kWhite, kWhite},
+      {"optGreen", true, true, green, kWhite, kBlack},  {"optDisabledOn", true, false, kFace, kFace, kShadow},
+      {"optDisabledOff", false, false, kFace, kFace, kFace},
+  };
+  auto& form = Make("frmOptions", [&](TestForm& f) {
+    int top = 120;
+    for (const Case& c : cases) {
+      // Each in a frame of its own, so that each can be selected.
+      Control& frame = f.add(ControlKind::Frame, std::string("fra") + c.name, 120, top, 2400, 600);
+      f.add(ControlKind::OptionButton, c.name, 120, 240, 2000, 300, &frame).setCaption("&Spots");
+      top += 700;
+    }
+  });
+  form.show();
+  for (const Case& c : cases) {
+    Control& option = form.control(c.name);
+    option.setValue(c.selected ? -1 : 0);
+    option.setEnabled(c.enabled);
+    if (c.back != kFace) option.setBackColor(platform::Rgb(c.back.red(), c.back.green(), c.back.blue()));
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage image = Grab(WidgetOf(form.control(c.name)));
+    // The circle: whatever is not the back colour at the left of the control.
+    QRect circle;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < 14; ++x)
+        if (At(image, x, y) != c.back) circle |= QRect(x, y, 1, 1);
+    ASSERT_EQ(circle.size(), QSize(12, 12));
+    std::set<QRgb> colours;
+    for (int y = circle.top() - 1; y <= circle.bottom() + 1; ++y)
+      for (int x = std::max(0, circle.left() - 1); x <= circle.right() + 1; ++x) colours.insert(image.pixel(x, y));
+    EXPECT_LE(colours.size(), 5u) << "no smoothing";
+    auto at = [&](int x, int y) { return At(image, circle.left() + x, circle.top() + y); };
+    for (const QPoint p : {QPoint(4, 0), QPoint(7, 0), QPoint(0, 4), QPoint(0, 7), QPoint(2, 1), QPoint(1, 2)})
+      EXPECT_EQ(at(p.x(), p.y()), kShadow) << "outer ring, top left: " << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(4, 11), QPoint(7, 11), QPoint(11, 4), QPoint(11, 7), QPoint(9, 10), QPoint(10, 9)})
+      EXPECT_EQ(at(p.x(), p.y()), kWhite) << "outer ring, bottom right: " << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(4, 1), QPoint(7, 1), QPoint(1, 4), QPoint(1, 7), QPoint(2, 2)})
+      EXPECT_EQ(at(p.x(), p.y()), kBlack) << "inner ring, top left: " << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(4, 10), QPoint(7, 10), QPoint(10, 4), QPoint(10, 7), QPoint(9, 9)})
+      EXPECT_EQ(at(p.x(), p.y()), kFace) << "inner ring, bottom right: " << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(0, 0), QPoint(11, 0), QPoint(0, 11), QPoint(11, 11)})
+      EXPECT_EQ(at(p.x(), p.y()), c.back) << "the corners show the back colour";
+    for (const QPoint p : {QPoint(3, 3), QPoint(8, 3), QPoint(3, 8), QPoint(8, 8), QPoint(2, 5), QPoint(9, 6)})
+      EXPECT_EQ(at(p.x(), p.y()), c.inside) << "inside: " << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(5, 4), QPoint(4, 5), QPoint(7, 6), QPoint(6, 7), QPoint(5, 5), QPoint(6, 6)})
+      EXPECT_EQ(at(p.x(), p.y()), c.dot) << "the dot: " << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(4, 4), QPoint(7, 4), QPoint(4, 7), QPoint(7, 7)})
+      EXPECT_EQ(at(p.x(), p.y()), c.inside) << "the dot is round: " << p.x() << "," << p.y();
+  }
 }
 
 TEST_F(LooksTest, DisabledTextIsEtched) {

@@ -17,6 +17,7 @@ namespace {
 
 using platform::Control;
 using platform::ControlKind;
+using platform::WidgetOf;
 using platform::WindowOf;
 
 using PaintCacheTest = PlatformTest;
@@ -60,6 +61,11 @@ TEST_F(PaintCacheTest, AWindowTakenThroughStatesAndBackLooksAsOneBuiltInThatStat
       {"disabled", [](TestForm& f) { SetAllEnabled(f, false); }},
       {"enabled again", [](TestForm& f) { SetAllEnabled(f, true); }},
       {"the focus on an option", [](TestForm& f) { f.control("optTop").setFocus(); }},
+      {"an option held down", [](TestForm& f) { QTest::mousePress(WidgetOf(f.control("optBottom")), Qt::LeftButton); }},
+      {"let go outside it",
+       [](TestForm& f) {
+         QTest::mouseRelease(WidgetOf(f.control("optBottom")), Qt::LeftButton, {}, QPoint(-5, -5));
+       }},
       {"the focus on the check box", [](TestForm& f) { f.control("chkSound").setFocus(); }},
       {"checked", [](TestForm& f) { f.control("chkSound").setValue(platform::kChecked); }},
       {"the focus back on the first button", [](TestForm& f) { f.control("cmdPlay").setFocus(); }},

@@ -1,10 +1,12 @@
 // What a person sees and types in the game's windows: the results window's
-// lines, the colours of a verdict, the main window's tab order, access keys,
-// Esc with a menu open, the default button and the icon.
+// lines, the colours of a verdict, the Spots list's field, the main window's
+// tab order, access keys, Esc with a menu open, the default button and the
+// icon.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -208,6 +210,19 @@ TEST_F(LooksAndKeysTest, TheSpotsListDropsBelowItsBox) {
   ASSERT_TRUE(list->isVisible());
   EXPECT_GE(list->geometry().top(), spots->mapToGlobal(QPoint(0, spots->height())).y() - 1);
   spots->hidePopup();
+}
+
+// The Spots list's field is the window colour from the start, as a text
+// box's is, and navy once the list has the focus. Read right of its text.
+TEST_F(LooksAndKeysTest, TheSpotsFieldIsWhiteAtStartAndNavyWithTheFocus) {
+  Activate();
+  auto field = [&] {
+    const QImage spots = WidgetOf(C("cboSpots"))->grab().toImage();
+    return spots.pixelColor(spots.width() * 3 / 4, spots.height() / 2);
+  };
+  EXPECT_EQ(field(), QColor(255, 255, 255));
+  C("cboSpots").setFocus();
+  EXPECT_EQ(field(), QColor(0, 0, 128));
 }
 
 TEST_F(LooksAndKeysTest, TheSpotsLabelsAccessKeyMovesTheFocusToTheSpotsList) {

@@ -1,9 +1,12 @@
 // The toolbar window: opened and closed from the menu and its close box,
-// its buttons pressing the main window's commands, the refusals while a
-// game or the simulation runs, and Quit.
+// its raised buttons and their pictures in the platform's 16 colours, the
+// buttons pressing the main window's commands, the refusals while a game or
+// the simulation runs, and Quit.
 #include <QApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QTest>
+#include <set>
 
 #include "engine/busy.h"
 #include "engine/game_state.h"
@@ -106,6 +109,76 @@ TEST_F(ToolbarWindowTest, TenButtonsByKeyWithTheirPictures) {
   platform::Control& images = Toolbar().control("imglstKeno");
   ASSERT_EQ(images.imageCount(), 8);
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(QPixmap(QString::fromStdString(images.image(n))).size(), QSize(32, 32));
+}
+
+// The platform drew its toolbar pictures in its 16 colours, pixel by pixel.
+bool OfTheSixteenColours(QRgb pixel) {
+  static const std::set<QRgb> sixteen = {
+      qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+      qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+      qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+      qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+  };
+  return qAlpha(pixel) == 255 && sixteen.count(pixel) > 0;
+}
+
+TEST_F(ToolbarWindowTest, ThePicturesAndTheBarShowOnlyThePlatformsSixteenColours) {
+  platform::Control& images = Toolbar().control("imglstKeno");
+  for (int n = 1; n <= images.imageCount(); ++n) {
+    SCOPED_TRACE(images.image(n));
+    const QImage picture = QImage(QString::fromStdString(images.image(n))).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    std::set<QRgb> colours;
+    int strays = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        if (qAlpha(pixel) == 0) continue;  // the ground, where the button shows through
+        colours.insert(pixel);
+        strays += !OfTheSixteenColours(pixel);
+      }
+    EXPECT_EQ(strays, 0) << "pixels neither clear nor of the 16 colours";
+    EXPECT_GE(colours.size(), 2u) << "a picture, not a blot";
+  }
+  Open();
+  const QImage bar = platform::WidgetOf(Bar())->grab().toImage();
+  int strays = 0;
+  for (int y = 0; y < bar.height(); ++y)
+    for (int x = 0; x < bar.width(); ++x) strays += !OfTheSixteenColours(bar.pixel(x, y));
+  EXPECT_EQ(strays, 0) << "the bar as shown: its buttons' edges and pictures, unsmoothed";
+}
+
+// Every button stands raised in the 2-pixel edge of a command button, not
+// flat with an edge only under the mouse, and is sunken while held down.
+TEST_F(ToolbarWindowTest, EveryButtonIsRaisedAndSunkenWhileHeldDown) {
+  const QColor white(255, 255, 255), face(192, 192, 192), grey(128, 128, 128), black(0, 0, 0);
+  struct Edge {
+    bool held;
+    QColor outerTopLeft, innerTopLeft, innerBottomRight, outerBottomRight;
+  };
+  const Edge edges[] = {{false, white, face, grey, black}, {true, black, grey, face, white}};
+  Open();
+  for (int i = 1; i <= Bar().buttonCount(); ++i) {
+    if (Bar().button(i).style == platform::ToolbarButtonStyle::Separator) continue;
+    QWidget* button = platform::ToolbarButtonWidget(Bar(), i);
+    ASSERT_NE(button, nullptr);
+    for (const Edge& e : edges) {
+      SCOPED_TRACE(Bar().button(i).key + (e.held ? " held down" : " raised"));
+      if (e.held) QTest::mousePress(button, Qt::LeftButton);
+      const QImage image = button->grab().toImage();
+      const int w = image.width(), h = image.height();
+      for (const QPoint p : {QPoint(0, 0), QPoint(w / 2, 0), QPoint(0, h / 2)})
+        EXPECT_EQ(image.pixelColor(p), e.outerTopLeft) << p.x() << "," << p.y();
+      for (const QPoint p : {QPoint(1, 1), QPoint(w / 2, 1), QPoint(1, h / 2)})
+        EXPECT_EQ(image.pixelColor(p), e.innerTopLeft) << p.x() << "," << p.y();
+      for (const QPoint p : {QPoint(w - 2, h - 2), QPoint(w / 2, h - 2), QPoint(w - 2, h / 2)})
+        EXPECT_EQ(image.pixelColor(p), e.innerBottomRight) << p.x() << "," << p.y();
+      for (const QPoint p : {QPoint(w - 1, h - 1), QPoint(w / 2, h - 1), QPoint(w - 1, h / 2)})
+        EXPECT_EQ(image.pixelColor(p), e.outerBottomRight) << p.x() << "," << p.y();
+    }
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));  // let go outside: no click
+  }
+  EXPECT_TRUE(ToolTexts().empty()) << "no command ran";
 }
 
 TEST_F(ToolbarWindowTest, EveryCommandButQuitIsRefusedWhileAGameOrTheSimulationRuns) {
