@@ -3,10 +3,7 @@
 // letter the first in tab order acts as if the key were its alone.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-#include <utility>
 
 #include "platform/widgets/widget.h"
 
@@ -72,63 +69,30 @@ void Press(Control& c) {
   });
 }
 
-// The menu bar that F10, or Alt pressed and let go alone, selected: the
-// next key is its own, a title's letter opening that title's menu.
-struct MenuBarKeys {
-  QPointer<QMenuBar> selected;
-  bool altAlone = false;  // Alt is down and no other key was pressed since
-};
-
-MenuBarKeys& Keys() {
-  static MenuBarKeys keys;
-  return keys;
-}
-
-QAction* TitleWithKey(const QMenuBar& bar, QChar letter) {
-  for (QAction* title : bar.actions())
-    if (title->isVisible() && title->isEnabled() && AccessKeyOf(title->text().toStdString()) == letter) return title;
-  return nullptr;
-}
-
-// The key after the menu bar was selected: a title's letter opens its
-// menu, and any key leaves the menu bar.
-void MenuBarKey(QMenuBar& bar, const QKeyEvent& key) {
-  Keys().selected = nullptr;
-  const QString typed = key.text();
-  if (typed.size() != 1) return;
-  QAction* title = TitleWithKey(bar, typed.at(0).toLower());
-  if (!title) return;
-  bar.setActiveAction(title);
-  // A menu opened from the keyboard has its first item highlighted.
-  if (QMenu* menu = title->menu(); menu && menu->isVisible()) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(menu, &down);
-  }
+// The menu bar's keyboard mode is Qt's own, which Alt pressed and let go
+// alone enters: the first title selected, Left and Right moving along the
+// bar, Down or Enter opening the menu with its first item highlighted, a
+// title's letter opening its menu, Esc leaving (and Esc in an open menu
+// going back to its title). F10 enters it with a lone Alt of its own.
+void SelectMenuBar(QMenuBar& bar) {
+  QWidget* window = bar.window();
+  QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+  QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(target, &altDown);
+  QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(target, &altUp);
 }
 
 }  // namespace
 
 bool RouteAccessKey(Form& form, QWidget* receiver, QKeyEvent& key) {
   if (qobject_cast<QMenuBar*>(receiver)) return false;  // the menu bar has the keys
+  if (key.type() == QEvent::KeyRelease) return false;
   QMenuBar* bar = form.native()->menuBar;
-  MenuBarKeys& keys = Keys();
-  const bool alt = key.key() == Qt::Key_Alt;
-  if (key.type() == QEvent::KeyRelease) {
-    if (alt && std::exchange(keys.altAlone, false) && bar && bar->isVisible()) keys.selected = bar;
-    return false;
-  }
-  if (!alt) keys.altAlone = false;  // a key whose shortcut takes it arrives as an override only
-  if (key.type() == QEvent::KeyPress) {
-    keys.altAlone = alt;
-    if (keys.selected && keys.selected == bar) {
-      MenuBarKey(*bar, key);
-      return true;
-    }
-    keys.selected = nullptr;
-    if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier && bar && bar->isVisible()) {
-      keys.selected = bar;
-      return true;
-    }
+  if (key.type() == QEvent::KeyPress && key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier && bar &&
+      bar->isVisible() && bar->isEnabled()) {
+    SelectMenuBar(*bar);
+    return true;
   }
   const QChar letter = AltLetter(key);
   if (letter.isNull()) return false;
@@ -142,6 +106,14 @@ bool RouteAccessKey(Form& form, QWidget* receiver, QKeyEvent& key) {
   }
   Press(*target);
   return true;
+}
+
+void LeaveMenuBar(QWidget* receiver) {
+  // Found among the window's children: a window being destroyed has none left.
+  auto* bar = receiver->window()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!bar || !bar->hasFocus() || receiver == bar || bar->isAncestorOf(receiver)) return;
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(bar, &esc);
 }
 
 }  // namespace platform

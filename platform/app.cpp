@@ -174,6 +174,7 @@ class NativeApplication : public QApplication {
         const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
                               event->type() == QEvent::ShortcutOverride;
         if (ownWindow && keyEvent && RouteAccessKey(*form, widget, *static_cast<QKeyEvent*>(event))) return true;
+        if (ownWindow && event->type() == QEvent::MouseButtonPress) LeaveMenuBar(widget);
         if (event->type() == QEvent::KeyPress && ownWindow && !qobject_cast<QMenuBar*>(widget)) {
           auto* key = static_cast<QKeyEvent*>(event);
           const int typed = RouteKey(*form, widget, *key);
@@ -184,6 +185,8 @@ class NativeApplication : public QApplication {
           }
         }
       }
+    } else if (event->type() == QEvent::WindowDeactivate && receiver->isWidgetType()) {
+      LeaveMenuBar(static_cast<QWidget*>(receiver));
     }
     return QApplication::notify(receiver, event);
   }

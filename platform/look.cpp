@@ -94,10 +94,15 @@ class ClassicStyle : public QProxyStyle {
     }
   }
 
-  // A progress bar fills with blocks two thirds as wide as they are high,
-  // two pixels apart, the last one cut off where the value ends.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
+    if (const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        title && element == CE_MenuBarItem) {
+      drawMenuBarTitle(*title, painter, widget);
+      return;
+    }
+    // A progress bar fills with blocks two thirds as wide as they are high,
+    // two pixels apart, the last one cut off where the value ends.
     const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
     if (element != CE_ProgressBarContents || !bar || bar->maximum <= bar->minimum) {
       QProxyStyle::drawControl(element, option, painter, widget);
@@ -112,6 +117,17 @@ class ClassicStyle : public QProxyStyle {
     for (int x = area.left(); x < area.left() + filled; x += block + 2)
       painter->fillRect(QRect(x, area.top(), block, area.height()), option->palette.highlight());
     painter->restore();
+  }
+
+  // A menu-bar title that is open, or chosen from the keyboard (the bar has
+  // the focus then), is navy with white text like a menu item; any other,
+  // the mouse over it or not, is plain text on the face.
+  void drawMenuBarTitle(const QStyleOptionMenuItem& title, QPainter* painter, const QWidget* bar) const {
+    const bool chosen = (title.state & State_Selected) && ((title.state & State_Sunken) || (bar && bar->hasFocus()));
+    painter->fillRect(title.rect, chosen ? title.palette.highlight() : title.palette.button());
+    const int align = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+    proxy()->drawItemText(painter, title.rect, align, title.palette, title.state & State_Enabled, title.text,
+                          chosen ? QPalette::HighlightedText : QPalette::ButtonText);
   }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -16,6 +16,11 @@ namespace {
 
 QFont BoxFont() { return ToQFont({"MS Sans Serif", 8.25, false, false}); }
 
+// Lines longer than five eighths of the screen's width break there, as the
+// platform's boxes broke them: a box stays well inside any screen, and a long
+// line is still read in a few lines rather than many.
+int TextRoom(const QRect& screenArea) { return screenArea.width() * 5 / 8; }
+
 }  // namespace
 
 TextSizedMessageBox::TextSizedMessageBox(Icon icon, const QString& title, const QString& text,
@@ -44,14 +49,19 @@ void TextSizedMessageBox::fitToText() {
   auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (!label || !layout()) return;
   const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-  const int room = screenArea.width() - 40;
+  // A text no taller than the icon stands centred on it.
+  const auto* icon = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setMinimumHeight(icon && !icon->pixmap().isNull() ? icon->sizeHint().height() : 0);
   label->setWordWrap(false);
   layout()->activate();
   QSize size = layout()->totalMinimumSize().expandedTo(layout()->totalSizeHint());
-  if (size.width() > room) {
+  const int lineWidth = label->sizeHint().width(), room = TextRoom(screenArea);
+  if (lineWidth > room) {
     label->setWordWrap(true);
     layout()->activate();
-    size = QSize(room, layout()->totalHeightForWidth(room));
+    const int width = size.width() - lineWidth + room;
+    size = QSize(width, layout()->totalHeightForWidth(width));
   }
   if (this->size() != size) setFixedSize(size);
   // The whole box stays on the screen, its buttons with it.

@@ -1,7 +1,8 @@
 #pragma once
 // The platform's boxes: a message box in the windows' font, as wide as its
-// text needs (a line breaks only where the text breaks it, or where the
-// screen ends), and the input box.
+// text needs (a line breaks where the text breaks it, and where it grows
+// longer than five eighths of the screen's width), a text no taller than the
+// icon centred on it; and the input box.
 #include <QDialog>
 #include <QMessageBox>
 

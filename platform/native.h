@@ -55,10 +55,16 @@ QString LabelText(const std::string& caption);
 // as the application's.
 void UseClassicLook();
 
-// Alt+letter for the window's controls; F10, or Alt alone, for its menu
-// bar. Takes the key events that reach a widget of the window; true when the
-// key was taken.
+// Alt+letter for the window's controls; F10 for its menu bar, which then
+// has the keys as after a lone Alt. Takes the key events that reach a widget
+// of the window; true when the key was taken.
 bool RouteAccessKey(Form& form, QWidget* receiver, class QKeyEvent& key);
+
+// A click elsewhere in the receiver's window, or the window losing the
+// focus, leaves its menu bar, when the keyboard chose it, as Esc does: the
+// focus goes back to the control that had it. Called before the click or
+// the deactivation acts.
+void LeaveMenuBar(QWidget* receiver);
 
 // The widget of a toolbar's button number (from 1), or nullptr.
 QWidget* ToolbarItem(QWidget* toolbar, int index);

@@ -1,8 +1,10 @@
 // List boxes and combo boxes.
 #include <QComboBox>
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
 
 #include "platform/widgets/widget.h"
 
@@ -10,7 +12,8 @@ namespace platform {
 
 namespace {
 
-// A list box chooses no entry when it merely gets the focus.
+// A list box chooses no entry when it merely gets the focus; with none
+// chosen, its focus rectangle stands on the first line, empty or not.
 class ListWidget : public Focusable<QListWidget>, public Mirror {
  public:
   explicit ListWidget(QWidget* parent) : Focusable<QListWidget>(parent) {
@@ -38,6 +41,32 @@ class ListWidget : public Focusable<QListWidget>, public Mirror {
     QSignalBlocker block(this);
     Focusable<QListWidget>::focusInEvent(e);
     if (control && control->listIndex() < 0) setCurrentRow(-1);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    Focusable<QListWidget>::focusOutEvent(e);
+    viewport()->update();
+  }
+  void paintEvent(QPaintEvent* e) override {
+    Focusable<QListWidget>::paintEvent(e);
+    if (!hasFocus() || currentRow() >= 0) return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = firstLine();
+    focus.backgroundColor = palette().color(QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+
+ private:
+  // The first entry's rectangle, or where one line of text would stand.
+  QRect firstLine() const {
+    if (count() > 0) return visualItemRect(item(0));
+    QStyleOptionViewItem line;
+    initViewItemOption(&line);
+    line.text = QStringLiteral(" ");
+    line.features |= QStyleOptionViewItem::HasDisplay;
+    return QRect(0, 0, viewport()->width(), style()->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), this).height());
   }
 };
 

@@ -2,7 +2,9 @@
 // did: the classic 3-D look in the standard colours, drop-down list fields
 // and option circles, fonts with the named font's metrics, frames, back
 // colours, the disabled look, message and input boxes, option groups, tab
-// order, access keys and the menu bar's keys.
+// order, access keys, the menu bar's keys and its chosen title, and a
+// list's focus with nothing chosen.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontInfo>
@@ -26,6 +28,7 @@
 
 #include "platform/color.h"
 #include "tests/platform/test_form.h"
+#include "tests/support/highlight_pixels.h"
 
 namespace platform_test {
 namespace {
@@ -34,6 +37,11 @@ using platform::Control;
 using platform::ControlKind;
 using platform::WidgetOf;
 using platform::WindowOf;
+using testing_support::DottedRow;
+using testing_support::FirstItemNavy;
+using testing_support::GrabImage;
+using testing_support::InkRows;
+using testing_support::NavyTitles;
 
 using LooksTest = PlatformTest;
 
@@ -581,6 +589,92 @@ TEST_F(KeysTest, F10SelectsTheMenuBarAndATitlesLetterOpensItsMenu) {
   EXPECT_EQ(events.back(), "cmdDisplay Click") << "the window has its keys again";
 }
 
+// F10, or Alt pressed and let go alone, chooses the menu bar: its first
+// title navy, Left and Right moving along the bar and round its ends, Down
+// or Enter opening the menu with its first item highlighted. Esc in the menu
+// goes back to its title; a second Esc leaves the bar, the focus where it was.
+TEST_F(KeysTest, F10OrALoneAltChoosesTheFirstTitleAndArrowsEnterAndEscMoveOnTheBar) {
+  auto* bar = WindowOf(*form_)->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  struct Case {
+    const char* name;
+    std::function<void()> choose;
+    Qt::Key open;
+  };
+  const Case cases[] = {
+      {"F10, then Down", [&] { key(Qt::Key_F10); }, Qt::Key_Down},
+      {"a lone Alt, then Enter",
+       [] {
+         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+       },
+       Qt::Key_Return},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(NavyTitles(*bar), "...");
+    c.choose();
+    EXPECT_EQ(NavyTitles(*bar), "#..");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opens yet";
+    key(Qt::Key_Right);
+    EXPECT_EQ(NavyTitles(*bar), ".#.");
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(NavyTitles(*bar), "..#") << "round the left end";
+    key(Qt::Key_Right);
+    EXPECT_EQ(NavyTitles(*bar), "#..") << "round the right end";
+    key(Qt::Key_Right);
+    key(c.open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "&Actions");
+    EXPECT_EQ(NavyTitles(*bar), ".#.") << "the open title";
+    EXPECT_TRUE(FirstItemNavy(*menu));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(NavyTitles(*bar), ".#.") << "back to its title";
+    key(Qt::Key_Escape);
+    EXPECT_EQ(NavyTitles(*bar), "...");
+    EXPECT_TRUE(form_->control("cmdDisplay").hasFocus()) << "the focus where it was";
+  }
+  EXPECT_TRUE(events.empty()) << "nothing pressed or chosen";
+}
+
+// A click elsewhere in the window, or another window taking the focus,
+// leaves the bar as Esc does. The mouse over a title marks nothing; a
+// click on it opens it, navy.
+TEST_F(KeysTest, AClickElsewhereOrAnotherWindowLeavesTheBarAndTheMouseMarksOnlyAnOpenTitle) {
+  auto* bar = WindowOf(*form_)->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QWidget* window = WindowOf(*form_);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  ASSERT_EQ(NavyTitles(*bar), "#..");
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() - 4, window->height() - 4));
+  EXPECT_EQ(NavyTitles(*bar), "...") << "a click on the window's background";
+  EXPECT_TRUE(form_->control("cmdDisplay").hasFocus());
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  ASSERT_EQ(NavyTitles(*bar), "#..");
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  EXPECT_EQ(NavyTitles(*bar), "...") << "the window lost the focus";
+  QApplication::setActiveWindow(window);
+  EXPECT_TRUE(form_->control("cmdDisplay").hasFocus()) << "and has it back where it was";
+  EXPECT_EQ(NavyTitles(*bar), "...");
+
+  const QPoint help = bar->actionGeometry(bar->actions().at(2)).center();
+  QTest::mouseMove(bar, help);
+  EXPECT_EQ(NavyTitles(*bar), "...") << "the mouse over a title";
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, help);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(NavyTitles(*bar), "..#");
+  menu->hide();
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(LooksTest, AMessageBoxCentresItsButtonsWithoutPicturesAndStaysOnTheScreen) {
   const QString longLine = QString("Winnings ").repeated(200);
   platform::TextSizedMessageBox box(QMessageBox::Information, "Winnings", longLine, QMessageBox::Ok);
@@ -615,6 +709,79 @@ TEST_F(LooksTest, TheInputBoxHasItsPromptAtTheTopLeftItsButtonsAtTheRightAndItsE
   EXPECT_EQ(QFontInfo(box.font()).pixelSize(), QFontInfo(platform::ToQFont({"MS Sans Serif", 8.25})).pixelSize());
 }
 
+// The rows of a box's grab that its icon and its text cover.
+struct BoxRows {
+  std::pair<int, int> icon, text;
+  int lineSpacing = 1;
+  int lines() const { return (text.second - text.first + lineSpacing) / lineSpacing; }
+};
+
+BoxRows RowsOf(QMessageBox& box) {
+  const QImage image = GrabImage(&box);
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+  if (!label || !icon) return {};
+  return {InkRows(image, icon->geometry(), kFace), InkRows(image, label->geometry(), kFace),
+          QFontMetrics(label->font()).lineSpacing()};
+}
+
+// A text no taller than the icon stands centred on it, whatever the icon.
+TEST_F(LooksTest, AOneLineTextStandsCentredOnTheIcon) {
+  for (const QMessageBox::Icon icon :
+       {QMessageBox::Information, QMessageBox::Critical, QMessageBox::Warning, QMessageBox::Question}) {
+    SCOPED_TRACE(icon);
+    platform::TextSizedMessageBox box(icon, "Brisavel", "This feature is not yet implemented", QMessageBox::Ok);
+    box.show();
+    QApplication::processEvents();
+    const BoxRows rows = RowsOf(box);
+    ASSERT_GT(rows.icon.second, rows.icon.first + 20) << "the icon is drawn";
+    EXPECT_EQ(rows.lines(), 1);
+    EXPECT_NEAR(rows.text.first + rows.text.second, rows.icon.first + rows.icon.second, 6)
+        << "text rows " << rows.text.first << "-" << rows.text.second << ", icon rows " << rows.icon.first << "-"
+        << rows.icon.second;
+    box.hide();
+  }
+}
+
+// A line longer than five eighths of the screen breaks, so the box stands
+// well inside the screen; the lines the text breaks itself stay as they are.
+TEST_F(LooksTest, LongLinesBreakWellInsideTheScreenAndTheTextsOwnBreaksStay) {
+  QString prizes = "Elements: ";
+  for (int amount = 0; amount < 110; ++amount) prizes += QString("$%1.00, ").arg(amount);
+  struct Case {
+    const char* title;
+    QString text;
+    int lines;  // 0: more than one
+  };
+  const Case cases[] = {
+      {"Secret Disclaimer",
+       "One more thing, while there is a lot of safeguards in here to protect game integrity, be careful.  "
+       "Because I cannot guarantee that everything in here works all the time under all conditions.",
+       0},
+      {"Prizes", prizes, 0},
+      {"Unsure about Terms -- Hmmm",
+       "Hmmm, this game is pretty cool.\nIf you agree to the legal terms then give it a try and find out if you "
+       "like it.",
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    platform::TextSizedMessageBox box(QMessageBox::Information, c.title, c.text, QMessageBox::Ok);
+    box.show();
+    QApplication::processEvents();
+    const QRect screen = box.screen()->availableGeometry();
+    EXPECT_LE(box.width(), screen.width() * 3 / 4);
+    const BoxRows rows = RowsOf(box);
+    if (c.lines) {
+      EXPECT_EQ(rows.lines(), c.lines);
+    } else {
+      EXPECT_GT(rows.lines(), 1);
+      EXPECT_GT(box.width(), screen.width() / 2) << "broken at the room, not before";
+    }
+    box.hide();
+  }
+}
+
 TEST_F(LooksTest, AMessageBoxIsAsWideAsItsLineOfTwentyNumbers) {
   QString numbers;
   for (int n = 4; n <= 80; n += 4) numbers += QString(" %1 ").arg(n);
@@ -624,10 +791,38 @@ TEST_F(LooksTest, AMessageBoxIsAsWideAsItsLineOfTwentyNumbers) {
   QApplication::processEvents();
   auto* label = box.findChild<QLabel*>("qt_msgbox_label");
   ASSERT_NE(label, nullptr);
-  EXPECT_LT(label->height(), 2 * QFontMetrics(label->font()).lineSpacing()) << "one line";
+  EXPECT_EQ(RowsOf(box).lines(), 1);
   EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(numbers));
   EXPECT_EQ(QFontInfo(label->font()).pixelSize(), QFontInfo(platform::ToQFont({"MS Sans Serif", 8.25})).pixelSize());
   box.hide();
+}
+
+// A focused list with nothing chosen shows the dotted focus rectangle on its
+// first line, empty or not.
+TEST_F(LooksTest, AFocusedListWithNothingChosenShowsItsFocusOnTheFirstLine) {
+  for (const int entries : {0, 2}) {
+    SCOPED_TRACE(entries);
+    auto& form = Make("frmList" + std::to_string(entries), [](TestForm& f) {
+      f.add(ControlKind::CommandButton, "cmdFirst", 120, 120, 900, 375);
+      f.add(ControlKind::ListBox, "lstNumbers", 120, 600, 1200, 1500);
+    });
+    for (int i = 0; i < entries; ++i) form.control("lstNumbers").addItem(std::to_string(10 * i + 5));
+    form.show();
+    QApplication::setActiveWindow(WindowOf(form));
+    QWidget* lines = static_cast<QAbstractItemView*>(WidgetOf(form.control("lstNumbers")))->viewport();
+    const int right = lines->width() - 3;
+    EXPECT_FALSE(DottedRow(GrabImage(lines), 0, 2, right)) << "without the focus";
+    form.control("lstNumbers").setFocus();
+    ASSERT_EQ(form.control("lstNumbers").listIndex(), -1);
+    const QImage focused = GrabImage(lines);
+    EXPECT_TRUE(DottedRow(focused, 0, 2, right)) << "the rectangle's top";
+    int bottom = 0;
+    for (int y = 2; y < lines->height() && !bottom; ++y)
+      if (DottedRow(focused, y, 2, right)) bottom = y;
+    EXPECT_GT(bottom, 5) << "its bottom";
+    EXPECT_LT(bottom, lines->height() / 3) << "round one line";
+    form.hide();
+  }
 }
 
 }  // namespace

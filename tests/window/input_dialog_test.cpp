@@ -1,6 +1,7 @@
 // The player-number dialog, driven through its real widgets: Add with its
 // refusals and the typing limit, Remove, Clear, Update with the hidden word,
 // Load Current, and its closes.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "platform/settings.h"
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
+#include "tests/support/highlight_pixels.h"
 #include "window/input_dialog.h"
 #include "window/keypad_window.h"
 #include "window/main_window.h"
@@ -375,6 +377,9 @@ TEST_F(InputDialogTest, TheLabelsAccessKeysMoveTheFocusToTheBoxAndTheList) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
   EXPECT_TRUE(Focused("lstNumbers"));
+  // Nothing chosen: the focus rectangle stands on the first line.
+  QWidget* lines = static_cast<QAbstractItemView*>(platform::WidgetOf(C("lstNumbers")))->viewport();
+  EXPECT_TRUE(testing_support::DottedRow(testing_support::GrabImage(lines), 0, 2, lines->width() - 3));
   QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
   EXPECT_TRUE(Focused("txtNumber"));
   EXPECT_EQ(Status(), "Number added");  // no Click

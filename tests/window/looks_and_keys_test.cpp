@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <set>
@@ -19,6 +21,7 @@
 #include "platform/native.h"
 #include "platform/testing.h"
 #include "tests/support/game_test.h"
+#include "tests/support/highlight_pixels.h"
 #include "window/main_window.h"
 #include "window/results_window.h"
 
@@ -171,6 +174,32 @@ TEST_F(LooksAndKeysTest, AControlsKeyActsBeforeAMenuTitleAndF10OpensTheMenus) {
   });
   ASSERT_TRUE(Run([] { platform::DoEvents(); platform::DoEvents(); platform::DoEvents(); }));
   EXPECT_TRUE(aboutShown);
+}
+
+// The main window's bar after F10: File navy, Left round to Help, Enter
+// opens the Help menu at About, Esc and Esc leave the bar with nothing navy.
+TEST_F(LooksAndKeysTest, F10ChoosesTheFileTitleAndTheArrowsGoRoundTheBar) {
+  Activate();
+  C("cmdQuickpick").setFocus();
+  auto* bar = WindowOf(Keno())->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  EXPECT_EQ(testing_support::NavyTitles(*bar), "....");
+  key(Qt::Key_F10);
+  EXPECT_EQ(testing_support::NavyTitles(*bar), "#...");
+  key(Qt::Key_Left);
+  EXPECT_EQ(testing_support::NavyTitles(*bar), "...#");
+  key(Qt::Key_Return);
+  auto* help = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->activeAction(), help->actions().first()) << "About";
+  EXPECT_TRUE(testing_support::FirstItemNavy(*help));
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_EQ(testing_support::NavyTitles(*bar), "...#");
+  key(Qt::Key_Escape);
+  EXPECT_EQ(testing_support::NavyTitles(*bar), "....");
+  EXPECT_EQ(Focused(), "cmdQuickpick");
+  EXPECT_FALSE(platform::Ended());
 }
 
 TEST_F(LooksAndKeysTest, TheSpotsListDropsBelowItsBox) {
