@@ -219,12 +219,13 @@ std::optional<QFont> RasterStandIn(const NamedFont& named, const Face& face, con
 }
 
 // The raster face where it has the size, else the first stand-in that has
-// the named font's line height (and cell) at some size, else the first one installed at the size whose lines are just
-// lower (or, fixed-pitch, exact but spread to the cell), so
-// that no text grows out of its place. A proportional font's first stand-in
-// has its letter widths (the Liberation fonts are made to match them), and
-// hinting can leave its lines a pixel short of every exact size: one pixel
-// lower is kept then, rather than a wider face whose text would not fit.
+// the named font's line height (and cell) at some size, else the first one
+// installed at the size whose lines are just lower (or, fixed-pitch, exact
+// but spread to the cell), so that no text grows out of its place. A
+// proportional font's first stand-in has its letter widths (the Liberation
+// fonts are made to match them), and hinting can leave its lines a pixel
+// short of every exact size: one pixel lower is kept then, rather than a
+// wider face whose text would not fit.
 QFont StandIn(const NamedFont& named, const FontSpec& wanted) {
   const auto [lineHeight, cellWidth] = TargetMetrics(named, wanted.size);
   QFont chosen;
