@@ -16,13 +16,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -41,15 +41,17 @@ struct RasterSize {
   int cellWidth;  // 0: proportional
 };
 
-// A stand-in face: the family its files in the fonts folder give, and the
-// installed family asked for by name when they are missing. A raster face
-// has one file a strike, named after its line height, and no installed
-// family: only its own strikes are used.
+// A stand-in face: the family its files give, and the installed family
+// asked for by name when they are missing. The files are in the fonts folder
+// the build made, unless the face names another. A raster face has one file
+// a strike, named after its line height, and no installed family: only its
+// own strikes are used.
 struct Face {
   const char* family;
   std::initializer_list<const char*> files;
   const char* installed;
   bool raster = false;
+  const char* folder = nullptr;
 };
 
 struct NamedFont {
@@ -92,7 +94,15 @@ const NamedFont kNamedFonts[] = {
        "DejaVu Serif"}},
      false, 1.107, 0, {}},
     {"Courier New", {kMono, kWideMono}, true, 1.133, 0.6, {}},
-    {"Terminal", {{"Clean", {}, "Clean"}, kMono, kWideMono}, true, 1.5, 1.0,
+    // The character-cell faces of the X fonts (xfonts-base) have the cells
+    // of the platform's raster "Terminal"; desktops usually hide bitmap faces
+    // from their font lists, so the program loads them itself.
+    {"Terminal",
+     {{"Clean", {"clR8x12.pcf.gz", "clB8x12.pcf.gz", "clR8x8.pcf.gz", "clB8x8.pcf.gz"}, "Clean", false,
+       "/usr/share/fonts/X11/misc"},
+      kMono,
+      kWideMono},
+     true, 1.5, 1.0,
      {{6, 8, 8}, {9, 12, 8}, {12, 16, 12}, {14, 18, 10}}},
 };
 
@@ -107,51 +117,42 @@ QString RasterFile(int lineHeight, bool bold) {
   return QStringLiteral("%1/raster-sans-%2%3.bdf").arg(FontFolder()).arg(lineHeight).arg(bold ? "-bold" : "");
 }
 
-struct Loaded {
-  QSet<QString> families;  // the faces' families whose files were loaded
-  QSet<int> rasterLines;   // the raster face's strikes, regular and bold
-};
-
+// Loads a face's file; true when it gives the family. Each file is loaded
+// once, as each face and strike is.
 bool Add(const QString& path, const char* family) {
-  static QSet<QString> added;  // a face two named fonts share is loaded once
-  if (added.contains(path)) return true;
   if (!QFile::exists(path)) return false;
-  added.insert(path);
   const int id = QFontDatabase::addApplicationFont(path);
   return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(family));
 }
 
-// Every face the named fonts stand in with, loaded once. The character-cell
-// faces of the X fonts (xfonts-base) have the cells of the platform's raster
-// "Terminal"; desktops usually hide bitmap faces from their font lists, so
-// the program loads them itself.
-const Loaded& Faces() {
-  static const Loaded loaded = [] {
-    Loaded l;
-    for (const char* file : {"clR8x12", "clB8x12", "clR8x8", "clB8x8"})
-      if (Add(QStringLiteral("/usr/share/fonts/X11/misc/%1.pcf.gz").arg(QLatin1String(file)), "Clean"))
-        l.families.insert(QStringLiteral("Clean"));
-    for (const auto& named : kNamedFonts)
-      for (const Face& face : named.standIns) {
-        if (face.raster) {
-          for (const RasterSize& r : named.raster)
-            if (Add(RasterFile(r.lineHeight, false), face.family) && Add(RasterFile(r.lineHeight, true), face.family))
-              l.rasterLines.insert(r.lineHeight);
-          continue;
-        }
-        for (const char* file : face.files)
-          if (Add(FontFolder() + QLatin1Char('/') + QLatin1String(file), face.family))
-            l.families.insert(QLatin1String(face.family));
-      }
-    return l;
-  }();
-  return loaded;
+// Whether the face's files are loaded. They are loaded the first time the
+// face is tried, so a stand-in further down a list costs nothing while the
+// one above it serves.
+bool FilesLoaded(const Face& face) {
+  static std::map<std::string_view, bool> loaded;  // by family
+  const auto [it, first] = loaded.try_emplace(face.family, false);
+  if (first) {
+    const QString folder = face.folder ? QString::fromLatin1(face.folder) : FontFolder();
+    for (const char* file : face.files)
+      if (Add(folder + QLatin1Char('/') + QLatin1String(file), face.family)) it->second = true;
+  }
+  return it->second;
+}
+
+// Whether the raster face's strike of a line height is loaded, regular and
+// bold; loaded the first time it is asked for.
+bool StrikeLoaded(const Face& face, int lineHeight) {
+  static std::map<int, bool> loaded;
+  const auto [it, first] = loaded.try_emplace(lineHeight, false);
+  if (first)
+    it->second = Add(RasterFile(lineHeight, false), face.family) && Add(RasterFile(lineHeight, true), face.family);
+  return it->second;
 }
 
 // The family to ask for: the face's own where its files were loaded, else
 // the installed one (none for a raster face).
 QString FamilyOf(const Face& face) {
-  if (Faces().families.contains(QLatin1String(face.family))) return QLatin1String(face.family);
+  if (FilesLoaded(face)) return QLatin1String(face.family);
   return face.installed ? QLatin1String(face.installed) : QString();
 }
 
@@ -208,7 +209,7 @@ Sizes SizesFor(QFont& f, int lineHeight) {
 // (the platform slanted raster faces; there are no slanted strikes here).
 std::optional<QFont> RasterStandIn(const NamedFont& named, const Face& face, const FontSpec& wanted) {
   const RasterSize& size = NearestRaster(named, wanted.size);
-  if (wanted.italic || !Faces().rasterLines.contains(size.lineHeight)) return std::nullopt;
+  if (wanted.italic || !StrikeLoaded(face, size.lineHeight)) return std::nullopt;
   QFont f{QLatin1String(face.family)};
   f.setStyleStrategy(QFont::NoAntialias);
   f.setPixelSize(PixelsOf(size.points));
